@@ -1,0 +1,13 @@
+#include "engine/layer.h"
+
+#include "engine/director.h"
+
+namespace engine {
+
+Layer::Layer() {
+  setSize(director().windowSize());
+  placeByCorner();
+  setUpdating(true);
+}
+
+}  // namespace engine

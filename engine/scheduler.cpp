@@ -1,0 +1,35 @@
+#include "engine/scheduler.h"
+
+namespace engine {
+
+void Scheduler::schedule(const void* identity, Timing timing, Callback callback) {
+  cancel(identity);
+  timers_.push_back({identity, std::move(callback), timing, now_ + timing.first});
+}
+
+void Scheduler::cancel(const void* identity) {
+  for (Timer& timer : timers_) {
+    if (timer.identity == identity) timer.pending = false;
+  }
+}
+
+Scheduler::Timer* Scheduler::nextDue() {
+  Timer* earliest = nullptr;
+  for (Timer& timer : timers_) {
+    if (!timer.pending || !reached(now_, timer.due)) continue;
+    if (earliest == nullptr || !reached(timer.due, earliest->due)) earliest = &timer;
+  }
+  return earliest;
+}
+
+void Scheduler::advance(Seconds step) {
+  now_ += step;
+  while (Timer* timer = nextDue()) {
+    timer->pending = timer->timing.further-- > 0;
+    timer->due += timer->timing.interval;
+    timer->callback();
+  }
+  timers_.remove_if([](const Timer& timer) { return !timer.pending; });
+}
+
+}  // namespace engine
