@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,21 +24,52 @@ class Emitter : public Node {
 
   /// An emitter whose file cannot be loaded stays empty.
   explicit Emitter(const std::string& file);
+  /// An emitter without a file. Each companion of the effect becomes such a child.
+  Emitter(std::shared_ptr<const ParticleEffect> effect, std::uint32_t seed);
 
   const std::string& file() const { return file_; }
   /// Overrides how long the file says to emit.
   void emitFor(Seconds duration);
-  void emitEndlessly();
+  void emitEndlessly() { emitFor(ParticleEffect::endless); }
+  /// Whether the last particle, the companions' included, has come and gone.
+  bool isSpent() const;
 
-  std::span<const Speck> specks() const { return specks_; }
+  /// Worked out only when asked for, so that a hidden emitter costs next to nothing. Good until the next call.
+  std::span<const Speck> specks() const;
   const Texture* texture() const { return texture_.get(); }
-  bool isAdditive() const;
+  bool isAdditive() const { return effect_ && effect_->additive; }
 
  private:
+  /// All that is settled at birth; the rest follows from a particle's age.
+  struct Particle {
+    Seconds birth;
+    Seconds life;
+    Vec2 emitterOnScreen;
+    Vec2 start;
+    Vec2 velocity;
+    float size;
+    float rotation;
+    float spin;
+    float swayPhase;
+    Colour colour;
+  };
+
+  void update(Seconds step) override;
+  void emit(Seconds birth);
+  float pick(ParticleEffect::Range range);
+  Speck speckOf(const Particle& particle) const;
+
   std::string file_;
   std::shared_ptr<const ParticleEffect> effect_;
   std::shared_ptr<Texture> texture_;
-  std::vector<Speck> specks_;
+  std::vector<Emitter*> companions_;
+  std::minstd_rand dice_;
+  Seconds duration_{0};
+  Seconds clock_{0};
+  int born_ = 0;
+  bool spent_ = true;
+  std::vector<Particle> particles_;
+  mutable std::vector<Speck> specks_;
 };
 
 }  // namespace engine

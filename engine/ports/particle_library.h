@@ -3,13 +3,9 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+#include "engine/particle_effect.h"
 
-/// What a ".plist" file says about its particles.
-struct ParticleEffect {
-  std::string texture;
-  bool additive = false;
-};
+namespace engine {
 
 class ParticleLibrary {
  public:

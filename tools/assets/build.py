@@ -10,10 +10,11 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import particles
 import pictures
 from recipe import SourceError
 
-KINDS = (pictures,)
+KINDS = (pictures, particles)
 
 
 def collect(sources):
