@@ -1,0 +1,17 @@
+#include "app/entry.h"
+
+#include <iostream>
+
+#include "app/game_app.h"
+
+namespace app {
+
+engine::Application& loadGame() {
+  static GameApp game = [] {
+    std::clog << "D/main: loadGame\n";
+    return GameApp();
+  }();
+  return game;
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#include "app/game_app.h"
+
+#include "app/bridge/plumvex.h"
+#include "app/globals.h"
+#include "app/screens/splash.h"
+#include "engine/director.h"
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+constexpr auto music = "background_music_02.mp3";
+
+/// A banner that would leave no room, or turn it upside down, counts as none.
+float bannerShare() {
+  const auto height = static_cast<float>(Plumvex::getBannerHeight());
+  return height > 0 && height < Device_Resosultion_Height ? height / Device_Resosultion_Height : 0;
+}
+
+}  // namespace
+
+bool GameApp::onLaunch() {
+  director().setFrameInterval(1.0s / 60);
+  // Until the design resolution is set, the window is measured in pixels.
+  Device_Resosultion_Height = director().windowSize().height;
+  director().setDesignResolution({768, 1024});
+  director().runScene(Loding_Screen_Vantoro::createScene());
+  audio().playMusic(music);
+  audio().setMusicVolume(0.6f);
+  audio().setEffectsVolume(1);
+  return true;
+}
+
+void GameApp::onBackground() { director().stopLoop(); }
+
+void GameApp::onForeground() { director().startLoop(); }
+
+SurfaceAttributes GameApp::surfaceAttributes() const {
+  return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .multisampling = 0};
+}
+
+void GameApp::GetBannerHeight(Node& room) {
+  if (!audio().isMusicPlaying()) audio().playMusic(music);
+  if (room.scale().y != 1) return;
+  room.setAnchor({0.5, 0});
+  room.setScale({room.scale().x, 1 - bannerShare()});
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "app/rooms.h"
+
+namespace app {
+
+std::unique_ptr<engine::Scene> createRoom(int /*number*/) { return nullptr; }
+
+}  // namespace app
