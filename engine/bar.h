@@ -23,6 +23,8 @@ class Bar : public Sprite {
   Scale shownShare() const { return fill_ == Fill::Rightward ? Scale{percent_ / 100, 1} : Scale{1, percent_ / 100}; }
 
  private:
+  void draw(Painter& painter) override;
+
   Fill fill_;
   float percent_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/painter.h"
+
 namespace engine {
 namespace {
 
@@ -25,11 +27,21 @@ Vec2 Director::fromPixel(Vec2 pixel) const {
 }
 
 void Director::runScene(std::unique_ptr<Scene> scene) {
+  putOnScreen(std::move(scene));
+  endFade();
+}
+
+void Director::putOnScreen(std::unique_ptr<Scene> scene) {
   input_.forgetListeners();
   scene_ = std::move(scene);
   nextScene_.reset();
-  fadingScene_.reset();
   ++sceneCount_;
+}
+
+void Director::endFade() {
+  fadingScene_.reset();
+  fadingPicture_.reset();
+  ports_.graphics.releaseUnused();
 }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene, Seconds fade) {
@@ -66,15 +78,32 @@ void Director::step() {
   if (scene_ && !paused_ && !nextScene_) {
     scene_->advance(frameInterval_);
     faded_ += frameInterval_;
-    if (reached(faded_, fade_)) fadingScene_.reset();
+    if (fadingScene_ && reached(faded_, fade_)) endFade();
   }
   if (nextScene_) {
-    std::unique_ptr<Scene> leaving = std::move(scene_);
-    runScene(std::move(nextScene_));
+    fadingScene_ = std::move(scene_);
+    fadingPicture_.reset();
+    putOnScreen(std::move(nextScene_));
     fade_ = nextFade_;
     faded_ = 0s;
-    if (fade_ > 0s) fadingScene_ = std::move(leaving);
+    if (fade_ <= 0s) endFade();
   }
+}
+
+void Director::draw() {
+  const Size window = windowSize();
+  std::vector<Stamp> stamps;
+  if (scene_) stamps = Painter::stampsOf(*scene_, window);
+  if (fadingScene_) {
+    // The leaving scene stands still, so one picture of it serves for the whole fade.
+    if (!fadingPicture_) {
+      fadingPicture_ = ports_.graphics.makeCanvas(window, Filter::Smooth);
+      ports_.graphics.paintCanvas(*fadingPicture_, {0, 0, 0}, Painter::stampsOf(*fadingScene_, window));
+    }
+    stamps.push_back(stampOver(*fadingPicture_, boxOf(window)));
+    stamps.back().colour.alpha = static_cast<std::uint8_t>(255 * (1 - fadeProgress()));
+  }
+  ports_.graphics.paintScreen(window, stamps);
 }
 
 }  // namespace engine

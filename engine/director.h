@@ -9,6 +9,7 @@
 #include "engine/ports/particle_library.h"
 #include "engine/ports/random.h"
 #include "engine/ports/store.h"
+#include "engine/shader.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ class Director {
   const Ports& ports() const { return ports_; }
   Audio& audio() { return audio_; }
   Input& input() { return input_; }
+  ShaderCache& shaders() { return shaders_; }
 
   /// The pixels that the game is stretched over.
   Size frameSize() const { return frameSize_; }
@@ -70,18 +72,25 @@ class Director {
   int advance(Seconds passed);
   /// One fixed step: input, then time, then the change of scene.
   void step();
+  /// Paints the screen as things stand.
+  void draw();
 
  private:
   void deliverInput();
+  void putOnScreen(std::unique_ptr<Scene> scene);
+  /// Lets go of the scene that has left, and of the pictures that only it used.
+  void endFade();
 
   Ports ports_;
   Audio audio_;
   Input input_;
+  ShaderCache shaders_;
   Size frameSize_;
   Size designSize_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> nextScene_;
   std::unique_ptr<Scene> fadingScene_;
+  std::shared_ptr<Texture> fadingPicture_;
   int sceneCount_ = 0;
   Seconds nextFade_{0};
   Seconds fade_{0};

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/director.h"
+#include "engine/painter.h"
 
 namespace engine {
 namespace {
@@ -133,6 +134,19 @@ std::span<const Emitter::Speck> Emitter::specks() const {
     speck.centre = speck.centre + back.apply(particle.emitterOnScreen);
   }
   return specks_;
+}
+
+void Emitter::draw(Painter& painter) {
+  if (texture() == nullptr) return;
+  for (const Speck& speck : specks()) {
+    Transform placing = turning(speck.rotation);
+    placing.origin = speck.centre;
+    Stamp stamp = stampOver(*texture(), Box{}.grown(speck.size / 2));
+    for (Vec2& corner : stamp.corners) corner = placing.apply(corner);
+    stamp.colour = speck.colour;
+    stamp.additive = isAdditive();
+    painter.add(stamp);
+  }
 }
 
 }  // namespace engine

@@ -40,6 +40,8 @@ class Emitter : public Node {
   bool isAdditive() const { return effect_ && effect_->additive; }
 
  private:
+  void draw(Painter& painter) override;
+
   /// All that is settled at birth; the rest follows from a particle's age.
   struct Particle {
     Seconds birth;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -45,6 +46,13 @@ struct Box {
 
   constexpr Vec2 centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
   constexpr Size size() const { return {right - left, top - bottom}; }
+  constexpr float area() const { return (right - left) * (top - bottom); }
+  /// Lower left, lower right, upper left, upper right.
+  constexpr std::array<Vec2, 4> corners() const {
+    return {{{left, bottom}, {right, bottom}, {left, top}, {right, top}}};
+  }
+  constexpr Box moved(Vec2 by) const { return {left + by.x, bottom + by.y, right + by.x, top + by.y}; }
+  constexpr Box grown(float by) const { return {left - by, bottom - by, right + by, top + by}; }
   constexpr bool contains(Vec2 point) const { return intersects({point.x, point.y, point.x, point.y}); }
   constexpr bool intersects(const Box& other) const {
     return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
@@ -52,11 +60,18 @@ struct Box {
   friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 
+constexpr Box boxOf(Size size) { return {0, 0, size.width, size.height}; }
+Box boxBetween(Vec2 corner, Vec2 opposite);
+/// The smallest box around both.
+Box unite(const Box& a, const Box& b);
+/// What both share; it has no area if they do not meet.
+Box overlap(const Box& a, const Box& b);
+
 /// An affine map, given by where it takes the two unit vectors and the origin.
 struct Transform {
   Vec2 xAxis{1, 0};
   Vec2 yAxis{0, 1};
-  Vec2 origin;
+  Vec2 origin{};
 
   constexpr Vec2 apply(Vec2 point) const { return xAxis * point.x + yAxis * point.y + origin; }
   /// The upright box around a mapped rectangle that has its lower left corner at the origin.
@@ -66,6 +81,8 @@ struct Transform {
   Transform inverse() const;
 };
 
+/// The map that turns clockwise about the origin.
+Transform turning(float degrees);
 /// The map that applies `inner` first.
 Transform operator*(const Transform& outer, const Transform& inner);
 

@@ -1,8 +1,8 @@
 #include "engine/node.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+
+#include "engine/painter.h"
 
 namespace engine {
 
@@ -53,20 +53,16 @@ int Node::displayedOpacity() const {
 }
 
 Transform Node::toParent() const {
-  Transform transform{{scale_.x, 0}, {0, scale_.y}, {}};
-  if (rotation_ != 0) {
-    const double radians = rotation_ * std::numbers::pi / 180;
-    const auto cosine = static_cast<float>(std::cos(radians));
-    const auto sine = static_cast<float>(std::sin(radians));
-    transform.xAxis = Vec2{cosine, -sine} * scale_.x;
-    transform.yAxis = Vec2{sine, cosine} * scale_.y;
-  }
+  const Transform turn = turning(rotation_);
+  Transform transform{turn.xAxis * scale_.x, turn.yAxis * scale_.y, {}};
   const Vec2 pivot{anchor_.x * size_.width, anchor_.y * size_.height};
   transform.origin = position_ + ((placedByCorner_ ? pivot : Vec2{}) - transform.apply(pivot));
   return transform;
 }
 
 Transform Node::toScreen() const { return parent_ == nullptr ? toParent() : parent_->toScreen() * toParent(); }
+
+void Node::drawWithChildren(Painter& painter) { painter.drawFamily(*this); }
 
 void Node::run(const Action& action) { runTagged(nullptr, action); }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Painter;
+
 /// Anything in a scene. A parent owns its children for as long as it lives, so references to them stay good.
 class Node {
  public:
@@ -103,8 +105,13 @@ class Node {
   /// Asks for `update` in every step.
   void setUpdating(bool updating) { updating_ = updating; }
   virtual void update(Seconds /*step*/) {}
+  /// Hands the painter what the node itself looks like, in its own space.
+  virtual void draw(Painter& /*painter*/) {}
+  /// For a node that changes how its children look.
+  virtual void drawWithChildren(Painter& painter);
 
  private:
+  friend class Painter;
   struct Running;
 
   void adopt(std::unique_ptr<Node> child);

@@ -1,6 +1,7 @@
 #include "engine/sprite.h"
 
 #include "engine/director.h"
+#include "engine/painter.h"
 
 namespace engine {
 
@@ -13,6 +14,15 @@ void Sprite::setTexture(std::shared_ptr<Texture> texture) {
   texture_ = std::move(texture);
   setSize(texture_ ? texture_->size() : Size{});
 }
+
+Stamp Sprite::stamp(Scale share) const {
+  const Box shown = boxOf({size().width * share.x, size().height * share.y});
+  if (!flipped_) return {texture(), shown, shown.corners(), tint_};
+  const Box mirrored{shown.right, shown.bottom, shown.left, shown.top};
+  return {texture(), shown.moved({size().width - shown.right, 0}), mirrored.corners(), tint_};
+}
+
+void Sprite::draw(Painter& painter) { painter.add(stamp()); }
 
 void arrange(Node& node, Vec2 at, const Look& look) {
   node.setPosition(at);

@@ -24,8 +24,13 @@ class Sprite : public Node {
   Colour tint() const { return tint_; }
   void setTint(Colour tint) { tint_ = tint; }
 
- private:
+ protected:
   void setTexture(std::shared_ptr<Texture> texture);
+  /// A share of the picture's width and height, from the sprite's lower left corner, flipped and tinted.
+  Stamp stamp(Scale share = 1) const;
+
+ private:
+  void draw(Painter& painter) override;
 
   std::string picture_;
   std::shared_ptr<Texture> texture_;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <fstream>
-#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -18,8 +17,10 @@ class MeasuredTexture : public engine::Texture {
   engine::Size size_;
 };
 
-/// A PNG file states its width and height at a fixed place, as two big-endian words.
-std::optional<engine::Size> measure(const std::filesystem::path& path) {
+}  // namespace
+
+// A PNG file states its width and height at a fixed place, as two big-endian words.
+std::optional<engine::Size> measurePicture(const std::filesystem::path& path) {
   std::array<char, 24> header{};
   if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size())) return std::nullopt;
   if (std::string_view(&header[1], 3) != "PNG") return std::nullopt;
@@ -31,20 +32,32 @@ std::optional<engine::Size> measure(const std::filesystem::path& path) {
   return engine::Size{word(16), word(20)};
 }
 
-}  // namespace
-
 BlindGraphics::BlindGraphics(std::filesystem::path assets, MissingAsset onMissing)
     : assets_(std::move(assets)), onMissing_(std::move(onMissing)) {}
 
 std::shared_ptr<engine::Texture> BlindGraphics::loadTexture(const std::string& file) {
   std::shared_ptr<engine::Texture>& texture = textures_[file];
   if (texture) return texture;
-  if (const auto size = measure(assets_ / file)) {
+  if (const auto size = measurePicture(assets_ / file)) {
     texture = std::make_shared<MeasuredTexture>(*size);
   } else {
     onMissing_(file);
   }
   return texture;
+}
+
+std::shared_ptr<engine::Texture> BlindGraphics::renderText(const std::string& text, const std::string& font, int size) {
+  if (!std::filesystem::exists(assets_ / font)) {
+    onMissing_(font);
+    return nullptr;
+  }
+  // Nothing in play depends on how wide a text is, so a guess will do.
+  const auto height = static_cast<float>(size);
+  return text.empty() ? nullptr : makeCanvas({static_cast<float>(text.size()) * height / 2, height}, {});
+}
+
+std::shared_ptr<engine::Texture> BlindGraphics::makeCanvas(engine::Size size, engine::Filter /*filter*/) {
+  return std::make_shared<MeasuredTexture>(size);
 }
 
 void SilentSpeaker::start(engine::SoundId id, const std::string& file, bool loop) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -13,12 +14,23 @@ namespace platform {
 /// Told the name of each asset that could not be loaded.
 using MissingAsset = std::function<void(const std::string& file)>;
 
+/// The size that a PNG file states, if it is one.
+std::optional<engine::Size> measurePicture(const std::filesystem::path& path);
+
 /// Knows how large each picture is, which is all that play depends on, and draws nothing.
 class BlindGraphics : public engine::Graphics {
  public:
   BlindGraphics(std::filesystem::path assets, MissingAsset onMissing);
 
   std::shared_ptr<engine::Texture> loadTexture(const std::string& file) override;
+  std::shared_ptr<engine::Texture> renderText(const std::string& text, const std::string& font, int size) override;
+  std::shared_ptr<engine::Texture> makeCanvas(engine::Size size, engine::Filter filter) override;
+  void releaseUnused() override {}
+
+  void paintScreen(engine::Size /*space*/, std::span<const engine::Stamp> /*stamps*/) override {}
+  void paintCanvas(engine::Texture& /*canvas*/, engine::Colour /*backdrop*/,
+                   std::span<const engine::Stamp> /*stamps*/) override {}
+  void addMarks(engine::Texture& /*canvas*/, std::span<const engine::Mark> /*marks*/) override {}
 
  private:
   std::filesystem::path assets_;

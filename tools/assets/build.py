@@ -11,10 +11,11 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import particles
+import fonts
 import pictures
 from recipe import SourceError
 
-KINDS = (pictures, particles)
+KINDS = (fonts, pictures, particles)
 
 
 def collect(sources):
