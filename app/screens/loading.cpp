@@ -42,6 +42,10 @@ void Loading_AD::addProgress() {
   for (const int frame : {2, 1, 0, 3, 2, 1, 0, 3, 2}) frames.push_back("Load" + std::to_string(frame) + "pck.png");
   character_ = &addSprite(*this, "Load3pck.png", {334, 300.400192f});
   character_->run(forever(animate(frames, 0.2s)));
+
+  label_ = &add<Label>("0%", "fonts/Marker Felt.ttf", 40);
+  arrange(*label_, {569.746521f, 300.000229f}, {.hidden = true});
+  label_->setTint({0, 0, 0});
 }
 
 void Loading_AD::stepBar() {
@@ -51,9 +55,12 @@ void Loading_AD::stepBar() {
   }
   if (bar_->isFull()) return finish();
   bar_->raise(2);
+  label_->setText(std::to_string(static_cast<int>(bar_->percent())));
+  label_->show();
 }
 
 void Loading_AD::finish() {
+  label_->hide();
   character_->hide();
   Plumvex::hideRectangleBanner();
   Plumvex::showBannerAdsTop();

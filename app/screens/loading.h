@@ -3,6 +3,7 @@
 #include "app/screens/channel_button.h"
 #include "app/screens/screen.h"
 #include "engine/bar.h"
+#include "engine/label.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ class Loading_AD : public Screen {
   ChannelButton* channel_ = nullptr;
   engine::Bar* bar_ = nullptr;
   engine::Sprite* character_ = nullptr;
+  engine::Label* label_ = nullptr;
   bool askedForRating_ = false;
   const engine::Callback barStep_ = [this] { stepBar(); };
 };

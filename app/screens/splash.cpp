@@ -30,6 +30,8 @@ Loding_Screen_Vantoro::Loding_Screen_Vantoro() : Screen("Loding_Screen_Portrait_
   addSprite(*this, "Loding_Screen_Progress_2.png", {-384, barAt.y}).run(backInOut(moveTo(0.5s, barAt)));
   bar_ = &add<Bar>("Loding_Screen_Progress_1.png", Bar::Fill::Rightward);
   bar_->setPosition(barAt);
+  label_ = &add<Label>("0", "arial.ttf", 40);
+  arrange(*label_, {397.394379f, 265}, {.scale = 0});
   play_ = &addSprite(*this, "play.png", {367, -200});
   more_ = &addSprite(*this, "loading_more_games_button.png", {1000, 118}, {.scale = 1.2f});
   listenToKeys();
@@ -59,6 +61,8 @@ void Loding_Screen_Vantoro::checkForAd() {
 
 void Loding_Screen_Vantoro::stepBar() {
   ++count_;
+  label_->setText(std::to_string(count_));
+  label_->setScale(1);
   bar_->setPercent(static_cast<float>(count_));
   if (bar_->isFull()) finish();
 }
@@ -66,6 +70,7 @@ void Loding_Screen_Vantoro::stepBar() {
 void Loding_Screen_Vantoro::finish() {
   unschedule(adCheck_);
   unschedule(barStep_);
+  label_->hide();
   rememberLaunch();
   director().replaceScene(Main_Screen::createScene());
 }

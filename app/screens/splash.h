@@ -2,6 +2,7 @@
 
 #include "app/screens/screen.h"
 #include "engine/bar.h"
+#include "engine/label.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ class Loding_Screen_Vantoro : public Screen {
   void finish();
 
   engine::Bar* bar_;
+  engine::Label* label_;
   engine::Sprite* play_;
   engine::Sprite* more_;
   int count_ = 0;
