@@ -1,0 +1,108 @@
+#include "platform/gles/bitmap.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+using engine::Box;
+using engine::Colour;
+
+constexpr int bandHeight = 32;
+/// A narrower gap costs less to draw than another patch does.
+constexpr int narrowestGap = 48;
+
+/// Pixels by their row from the bottom.
+struct Rows {
+  std::span<const Colour> pixels;
+  int width;
+
+  int count() const { return static_cast<int>(pixels.size()) / width; }
+  const Colour* operator[](int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(count() - 1 - y) * width; }
+};
+
+Box boxOfEdges(int left, int bottom, int right, int top) {
+  return {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right), static_cast<float>(top)};
+}
+
+/// Smoothing spreads a texel over its neighbours, so each patch takes in one more on every side.
+void addPatchesOfBand(const Rows& rows, int bottom, std::vector<Box>& patches) {
+  const int top = std::min(bottom + bandHeight, rows.count());
+  std::vector<std::uint8_t> inked(static_cast<std::size_t>(rows.width));
+  for (int y = std::max(bottom - 1, 0); y < std::min(top + 1, rows.count()); ++y) {
+    std::transform(inked.begin(), inked.end(), rows[y], inked.begin(),
+                   [](std::uint8_t sofar, Colour pixel) { return sofar | pixel.alpha; });
+  }
+  for (int x = 0; x < rows.width; ++x) {
+    if (inked[static_cast<std::size_t>(x)] == 0) continue;
+    const int first = x;
+    int last = x;
+    for (; x < rows.width && x - last < narrowestGap; ++x) {
+      if (inked[static_cast<std::size_t>(x)] != 0) last = x;
+    }
+    --x;
+    const Box patch = boxOfEdges(std::max(first - 1, 0), bottom, std::min(last + 2, rows.width), top);
+    const auto below = std::ranges::find_if(patches, [&patch](const Box& other) {
+      return other.top == patch.bottom && other.left == patch.left && other.right == patch.right;
+    });
+    if (below == patches.end()) {
+      patches.push_back(patch);
+    } else {
+      below->top = patch.top;
+    }
+  }
+}
+
+/// The largest opaque box that grows evenly out of the picture's middle.
+std::optional<Box> findSolid(const Rows& rows) {
+  const int middle = rows.width / 2;
+  int left = 0;
+  int right = rows.width;
+  Box best;
+  for (int bottom = (rows.count() - 1) / 2; bottom >= 0 && left < right; --bottom) {
+    const int top = rows.count() - bottom;
+    for (const Colour* row : {rows[bottom], rows[top - 1]}) {
+      int from = middle;
+      while (from > left && row[from - 1].alpha == 255) --from;
+      int to = middle;
+      while (to < right && row[to].alpha == 255) ++to;
+      left = from;
+      right = to;
+    }
+    const Box found = boxOfEdges(left, bottom, right, top);
+    if (found.area() > best.area()) best = found;
+  }
+  if (best == boxOfEdges(0, 0, rows.width, rows.count())) return best;
+  // Smoothing lets the clear texels around it bleed in.
+  best = overlap(best.grown(-1), best);
+  return best.area() > 0 ? std::optional(best) : std::nullopt;
+}
+
+}  // namespace
+
+Colour premultiplied(Colour colour) {
+  if (colour.alpha == 255) return colour;
+  const auto scaled = [&colour](int channel) {
+    return static_cast<std::uint8_t>((channel * colour.alpha + 127) / 255);
+  };
+  return {scaled(colour.red), scaled(colour.green), scaled(colour.blue), colour.alpha};
+}
+
+Bitmap::Bitmap(std::span<const Colour> picture, int width) {
+  const Rows rows{picture, width};
+  for (int bottom = 0; bottom < rows.count(); bottom += bandHeight) addPatchesOfBand(rows, bottom, coverage.patches);
+  if (coverage.patches.empty()) return;
+
+  Box& ink = coverage.ink = coverage.patches.front();
+  for (const Box& patch : coverage.patches) ink = unite(ink, patch);
+  coverage.solid = findSolid(rows);
+
+  pixels.resize(static_cast<std::size_t>(ink.area()));
+  auto next = pixels.begin();
+  for (auto y = static_cast<int>(ink.top) - 1; y >= static_cast<int>(ink.bottom); --y) {
+    next = std::transform(rows[y] + static_cast<int>(ink.left), rows[y] + static_cast<int>(ink.right), next,
+                          premultiplied);
+  }
+}
+
+}  // namespace platform

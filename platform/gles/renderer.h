@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+
+#include "engine/ports/graphics.h"
+#include "platform/gles/program.h"
+#include "platform/gles/texture.h"
+
+namespace platform {
+
+/// Pixels of the window, from its lower left corner.
+struct Viewport {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  friend bool operator==(Viewport, Viewport) = default;
+};
+
+/// The half of the graphics port that draws, with OpenGL ES 2 in the current context. Neighbours in the order that
+/// share a picture go out in one call.
+class Renderer : public engine::Graphics {
+ public:
+  /// The part of the window that is the game's screen; the rest is black.
+  void setViewport(Viewport viewport) { viewport_ = viewport; }
+  /// What was last painted on the screen, the top row first.
+  std::vector<engine::Colour> readScreen() const;
+
+  std::shared_ptr<engine::Texture> makeCanvas(engine::Size size, engine::Filter filter) override;
+  void paintScreen(engine::Size space, std::span<const engine::Stamp> stamps) override;
+  void paintCanvas(engine::Texture& canvas, engine::Colour backdrop, std::span<const engine::Stamp> stamps) override;
+  void addMarks(engine::Texture& canvas, std::span<const engine::Mark> marks) override;
+
+ private:
+  /// All that the quads of one call must share.
+  struct Batch {
+    const Program* program = nullptr;
+    GLuint texture = 0;
+    GLuint mask = 0;
+    bool blended = true;
+    engine::Uniforms uniforms{};
+
+    friend bool operator==(const Batch&, const Batch&) = default;
+  };
+
+  void aimAt(const engine::Texture& canvas);
+  void paint(engine::Colour backdrop, std::span<const engine::Stamp> stamps);
+  const Program& program(std::string_view fragmentSource);
+  Batch batchFor(const engine::Stamp& stamp);
+  void addStamp(const engine::Stamp& stamp);
+  void addMark(const engine::Mark& mark);
+  void addQuad(const std::array<Vertex, 4>& corners);
+  void begin(Batch batch);
+  void flush();
+
+  Viewport viewport_;
+  engine::Transform toDevice_;
+  std::map<std::string, Program, std::less<>> programs_;
+  Batch batch_;
+  std::vector<Vertex> vertices_;
+};
+
+}  // namespace platform

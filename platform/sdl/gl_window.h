@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/application.h"
+#include "platform/sdl/sdl.h"
+
+namespace platform {
+
+/// A hidden window with a current OpenGL ES 2 context.
+class GlWindow {
+ public:
+  enum class Display { Desktop, None };
+
+  static constexpr int fullWidth = 768;
+  static constexpr int fullHeight = 1024;
+
+  /// Throws if there is no display or no context to be had.
+  GlWindow(Display display, const engine::SurfaceAttributes& surface);
+
+  SDL_Window* get() const { return window_.get(); }
+
+ private:
+  Subsystem video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<void, SDL_GL_DeleteContext> context_;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/sdl/sdl_graphics.h"
+
+#include <SDL_image.h>
+
+namespace platform {
+namespace {
+
+std::optional<Bitmap> bitmapOf(Surface surface) {
+  if (surface && (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->pitch != surface->w * 4)) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return std::nullopt;
+  const auto count = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
+  return Bitmap({static_cast<const engine::Colour*>(surface->pixels), count}, surface->w);
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(std::filesystem::path assets, MissingAsset onMissing, Decoding decoding)
+    : assets_(std::move(assets)), onMissing_(std::move(onMissing)) {
+  IMG_Init(IMG_INIT_PNG);  // Here, because two threads must not race to it.
+  TTF_Init();
+  if (decoding == Decoding::Ahead) preloader_.emplace();
+}
+
+SdlGraphics::~SdlGraphics() {
+  fonts_.clear();
+  TTF_Quit();
+}
+
+std::shared_ptr<engine::Texture> SdlGraphics::loadTexture(const std::string& file) {
+  if (const auto known = textures_.find(file); known != textures_.end()) return known->second;
+  const std::filesystem::path path = assets_ / file;
+  const std::optional<engine::Size> size = measurePicture(path);
+  if (!size) {
+    onMissing_(file);
+    return nullptr;
+  }
+  const auto decoded =
+      std::make_shared<Lazy<std::optional<Bitmap>>>([path] { return bitmapOf(Surface(IMG_Load(path.c_str()))); });
+  if (preloader_) preloader_->add(decoded);
+  return textures_[file] = std::make_shared<GlTexture>(*size, [this, file, decoded] {
+           if (!decoded->get()) onMissing_(file);
+           return std::move(decoded->get()).value_or(Bitmap{});
+         });
+}
+
+std::shared_ptr<engine::Texture> SdlGraphics::renderText(const std::string& text, const std::string& font, int size) {
+  auto& face = fonts_[{font, size}];
+  if (!face) face.reset(TTF_OpenFont((assets_ / font).c_str(), size));
+  if (!face) {
+    onMissing_(font);
+    return nullptr;
+  }
+  int width = 0;
+  int height = 0;
+  if (TTF_SizeUTF8(face.get(), text.c_str(), &width, &height) != 0 || width == 0) return nullptr;
+  const engine::Size measured{static_cast<float>(width), static_cast<float>(height)};
+  return std::make_shared<GlTexture>(measured, [text, face = face.get()] {
+    return bitmapOf(Surface(TTF_RenderUTF8_Blended(face, text.c_str(), {255, 255, 255, 255}))).value_or(Bitmap{});
+  });
+}
+
+void SdlGraphics::releaseUnused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include "platform/gles/renderer.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/preloader.h"
+#include "platform/sdl/sdl.h"
+
+namespace platform {
+
+/// The renderer, with pictures from PNG files and texts from TrueType fonts.
+class SdlGraphics : public Renderer {
+ public:
+  /// Decoding ahead keeps a game from stalling; decoding when drawn spares a run that seldom draws.
+  enum class Decoding { Ahead, WhenDrawn };
+
+  SdlGraphics(std::filesystem::path assets, MissingAsset onMissing, Decoding decoding);
+  ~SdlGraphics() override;
+
+  std::shared_ptr<engine::Texture> loadTexture(const std::string& file) override;
+  std::shared_ptr<engine::Texture> renderText(const std::string& text, const std::string& font, int size) override;
+  void releaseUnused() override;
+
+ private:
+  std::filesystem::path assets_;
+  MissingAsset onMissing_;
+  std::map<std::string, std::shared_ptr<engine::Texture>> textures_;
+  std::map<std::pair<std::string, int>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
+  std::optional<Preloader> preloader_;
+};
+
+}  // namespace platform
