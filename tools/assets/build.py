@@ -13,9 +13,10 @@ from pathlib import Path
 import particles
 import fonts
 import pictures
+import sounds
 from recipe import SourceError
 
-KINDS = (fonts, pictures, particles)
+KINDS = (fonts, pictures, particles, sounds)
 
 
 def collect(sources):
