@@ -11,7 +11,7 @@ def amazing():
 
 @sound("awesome.mp3", "awesome123.mp3", loudness=VOICE)
 def awesome():
-    return say("Awesome!", "B3-D4-D4 A3-F3")
+    return say("Awe some!", "B3-E4 A3-F3")  # as one word, its ending is swallowed
 
 
 @sound("excellent.mp3", loudness=VOICE)
@@ -31,7 +31,7 @@ def great():
 
 @sound("perfect.mp3", "perfect123.mp3", loudness=VOICE)
 def perfect():
-    return say("Perfect!", "A3-C#4-D4 A3-F3")
+    return say("Perfect!", "C4-D4 B3-A3")
 
 
 @sound("welldone.mp3", "well_done123.mp3", loudness=VOICE)
