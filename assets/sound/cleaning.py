@@ -5,7 +5,7 @@ from synth import *
 
 
 def strokes(pace, number, stroke):
-    """To and fro: stroke(seconds, pitch) is a little higher on the way out and no two are alike. Each runs into the next."""
+    """To and fro: stroke(seconds, pitch) is higher on the way out and no two are alike. Each runs into the next."""
     pitches = ((0.84 if index % 2 else 1) * between(0.95, 1.05) for index in range(number))
     moves = (between(0.75, 1) * shape(stroke(pace * 1.25, pitch), 0, 1, 0.7, 0.25, 0) for pitch in pitches)
     return wrap(pace * number, every(pace, moves))

@@ -15,7 +15,8 @@ def giggle(*pitches):
 
 
 def crunch(seconds, low, high):
-    return shape(mix(crackle(seconds, 36, low, high), 0.4 * rough(noise(seconds, low / 3, high / 2), 120)), 1, 0.6, 0.2, 0)
+    jaws = 0.4 * rough(noise(seconds, low / 3, high / 2), 120)
+    return shape(mix(crackle(seconds, 36, low, high), jaws), 1, 0.6, 0.2, 0)
 
 
 @loop("bee.mp3", loudness=AMBIENCE - 2)

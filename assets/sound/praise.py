@@ -31,7 +31,7 @@ def great():
 
 @sound("perfect.mp3", "perfect123.mp3", loudness=VOICE)
 def perfect():
-    return say("Perfect!", "C4-D4 B3-A3")
+    return say("Perfect!", "D4-B3 G3-E3")
 
 
 @sound("welldone.mp3", "well_done123.mp3", loudness=VOICE)

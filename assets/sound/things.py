@@ -40,7 +40,7 @@ def part_set_down():
 @sound("Crack.mp3")
 def pane_cracks():
     running = shape(crackle(0.25, 20, 2200, 6000), 1, 0.4, 0.7, 0.1)
-    return echo(mix(tick(800, 6000, 0.05), 0.5 * glass(2100, 0.18), (0.02, running), (0.2, 0.3 * glass(3100, 0.2))), 0.2)
+    return echo(mix(tick(800, 6000, 0.05), 0.5 * glass(2100, 0.18), (0.02, running), (0.2, 0.3 * glass(3100))), 0.2)
 
 
 @sound("glassdrop.mp3")
@@ -68,7 +68,8 @@ def box_opens():
 @sound("Key.mp3")
 def key_turns():
     pins = every(0.055, (metal(between(2000, 2900), 0.06) for _ in range(5)))
-    return mix(0.45 * pins, (0.24, 0.3 * creak(0.2, (60, 130), (1500, 2600))), (0.45, metal(950, 0.16)), (0.45, wood(480)))
+    bolt = mix(metal(950, 0.16), wood(480))
+    return mix(0.45 * pins, (0.24, 0.3 * creak(0.2, (60, 130), (1500, 2600))), (0.45, bolt))
 
 
 @sound("Cage.mp3")

@@ -80,7 +80,8 @@ def midi(parts, tempo):
     """A MIDI file. Parts on one instrument share a channel."""
     instruments = list(dict.fromkeys(part.instrument for part in parts))
     channels = dict(zip(instruments, (*range(9), *range(10, 16))))  # 9 is the drums'
-    events = sorted((event for part in parts for event in messages(part, channels[part.instrument])), key=lambda e: e[0])
+    events = [event for part in parts for event in messages(part, channels[part.instrument])]
+    events.sort(key=lambda event: event[0])
     events.insert(0, (0, b"\xff\x51\x03" + round(60e6 / tempo).to_bytes(3, "big")))
     events.append((events[-1][0] + RING_OUT * tempo / 60, b"\xff\x2f\x00"))
     track, now = b"", 0
