@@ -44,7 +44,9 @@ Action chain(Seconds duration, std::size_t count, std::function<const Action&(st
               for (; index < count && !run.stopped; ++index) {
                 const Action& leg = legAt(index);
                 if (!play) play = leg.start(run);
-                if (!reached(elapsed, begun + leg.duration())) return play(elapsed - begun);
+                // Rounding must not put a later leg before its start: a fade would truncate that to a whole step back.
+                const Seconds into = index == 0 ? elapsed : std::max(elapsed - begun, Seconds{0});
+                if (!reached(elapsed, begun + leg.duration())) return play(into);
                 play(leg.duration());
                 play = nullptr;
                 begun += leg.duration();

@@ -1,9 +1,17 @@
 #include "engine/button.h"
 
 namespace engine {
+namespace {
+
+bool isShown(const Node& node) {
+  return node.isVisible() && node.toParent().determinant() != 0 &&
+         (node.parent() == nullptr || isShown(*node.parent()));
+}
+
+}  // namespace
 
 bool Button::onTouchBegan(const Touch& touch) {
-  if (!isVisible() || !isUnder(touch)) return false;
+  if (!isShown(*this) || !isUnder(touch)) return false;
   handler_(Event::Began);
   return true;
 }

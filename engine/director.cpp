@@ -19,7 +19,13 @@ Director::Director(Ports ports, Size frameSize) : ports_(ports), audio_(ports.sp
   current = this;
 }
 
-Director::~Director() { current = nullptr; }
+Director::~Director() {
+  // Nodes may still call on the director as they go.
+  nextScene_.reset();
+  fadingScene_.reset();
+  scene_.reset();
+  current = nullptr;
+}
 
 Vec2 Director::fromPixel(Vec2 pixel) const {
   const Size window = windowSize();

@@ -48,7 +48,8 @@ void Input::begin(Node* scene, Vec2 point) {
 void Input::move(Vec2 point) {
   if (!pressed_ || point == touch_.point) return;
   touch_ = {point, touch_.point};
-  for (Node* node : std::vector(claimers_)) node->onTouchMoved(touch_);
+  // NOLINTNEXTLINE(modernize-loop-convert): a listener may take the touch away from those after it.
+  for (std::size_t i = 0; i < claimers_.size(); ++i) claimers_[i]->onTouchMoved(touch_);
 }
 
 void Input::end(bool cancelled) {

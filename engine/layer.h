@@ -22,7 +22,9 @@ class Layer : public Node {
   Scheduler& scheduler() { return scheduler_; }
 
  private:
-  void update(Seconds step) override { scheduler_.advance(step); }
+  // The clock moves first, so that a timer set by an action does not count the step in which it was set.
+  void beginStep(Seconds step) override { scheduler_.pass(step); }
+  void update(Seconds /*step*/) override { scheduler_.runDue(); }
 
   Scheduler scheduler_;
 };

@@ -96,7 +96,7 @@ void Node::collectBusy(std::vector<Running*>& actions, std::vector<Node*>& updat
   std::erase_if(actions_, [](const auto& running) { return running->performance.stopped; });
   for (const auto& running : actions_) actions.push_back(running.get());
   if (updating_) updating.push_back(this);
-  for (const auto& child : children_) child->collectBusy(actions, updating);
+  for (const auto& child : children()) child->collectBusy(actions, updating);
 }
 
 void Node::advance(Seconds step) {
@@ -104,6 +104,7 @@ void Node::advance(Seconds step) {
   std::vector<Running*> actions;
   std::vector<Node*> updating;
   collectBusy(actions, updating);
+  for (Node* node : updating) node->beginStep(step);
   for (Running* running : actions) running->advance(step);
   for (Node* node : updating) node->update(step);
 }

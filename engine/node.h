@@ -102,8 +102,9 @@ class Node {
  protected:
   void setSize(Size size) { size_ = size; }
   void placeByCorner() { placedByCorner_ = true; }
-  /// Asks for `update` in every step.
+  /// Asks for `beginStep` before the actions of every step, and for `update` after them.
   void setUpdating(bool updating) { updating_ = updating; }
+  virtual void beginStep(Seconds /*step*/) {}
   virtual void update(Seconds /*step*/) {}
   /// Hands the painter what the node itself looks like, in its own space.
   virtual void draw(Painter& /*painter*/) {}

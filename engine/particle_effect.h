@@ -22,7 +22,7 @@ struct ParticleEffect {
 
   static constexpr Seconds endless = Seconds::max();
 
-  std::string texture;
+  std::string texture{};
   bool additive = false;
 
   /// After `delay`, `burst` particles are born at once, then `rate` a second for `duration`.

@@ -22,8 +22,7 @@ Scheduler::Timer* Scheduler::nextDue() {
   return earliest;
 }
 
-void Scheduler::advance(Seconds step) {
-  now_ += step;
+void Scheduler::runDue() {
   while (Timer* timer = nextDue()) {
     timer->pending = timer->timing.further-- > 0;
     timer->due += timer->timing.interval;

@@ -43,7 +43,8 @@ class Scheduler {
  public:
   void schedule(const void* identity, Timing timing, Callback callback);
   void cancel(const void* identity);
-  void advance(Seconds step);
+  void pass(Seconds step) { now_ += step; }
+  void runDue();
 
  private:
   struct Timer {
