@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/director.h"
 #include "platform/headless/headless.h"
@@ -19,12 +20,23 @@ class Stage : public testing::Test {
     for (auto steps = std::lround(time / director.frameInterval()); steps > 0; --steps) director.step();
   }
 
-  struct NoParticles : ParticleLibrary {
-    std::shared_ptr<const ParticleEffect> load(const std::string& /*file*/) override { return nullptr; }
+  /// Callbacks `say` words, and `heard` returns those since it was last asked.
+  void say(const std::string& word) { words += words.empty() ? word : " " + word; }
+  Action note(const std::string& word) {
+    return call([this, word] { say(word); });
+  }
+  std::string heard() { return std::exchange(words, {}); }
+
+  /// Every file holds the same effect, at first none.
+  struct OneEffect : ParticleLibrary {
+    std::shared_ptr<const ParticleEffect> load(const std::string& /*file*/) override { return effect; }
+
+    std::shared_ptr<const ParticleEffect> effect;
   };
 
+  std::string words;
   platform::BlindGraphics pictures{TIDY_ASSETS_DIR, [](const std::string&) {}};
-  NoParticles particles;
+  OneEffect particles;
   platform::SilentSpeaker speaker;
   platform::MemoryStore store;
   platform::SeededRandom random{1};
