@@ -1,0 +1,118 @@
+#include "platform/launcher/launcher.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+namespace platform {
+namespace {
+
+std::unique_ptr<SdlSpeaker> openSpeaker(const std::filesystem::path& assets, const MissingAsset& onMissing) {
+  try {
+    return std::make_unique<SdlSpeaker>(assets, onMissing);
+  } catch (const SdlError&) {
+    return nullptr;
+  }
+}
+
+/// At full size if the display has room for that and a title bar, or else smaller.
+void fitToDisplay(SDL_Window* window) {
+  SDL_Rect display;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
+  const Viewport fitting =
+      gameArea(std::min(display.w, GlWindow::fullWidth), std::min(display.h * 9 / 10, GlWindow::fullHeight));
+  SDL_SetWindowSize(window, fitting.width, fitting.height);
+  SDL_SetWindowPosition(window, display.x + (display.w - fitting.width) / 2,
+                        display.y + (display.h - fitting.height) / 2);
+}
+
+Viewport gameAreaBy(void (*measure)(SDL_Window*, int*, int*), SDL_Window* window) {
+  int width = 0;
+  int height = 0;
+  measure(window, &width, &height);
+  return gameArea(width, height);
+}
+
+}  // namespace
+
+Launcher::Launcher(engine::Application& game, const std::filesystem::path& assets, const MissingAsset& onMissing)
+    : game_(game),
+      window_(GlWindow::Display::Desktop, game.surfaceAttributes()),
+      graphics_(assets, onMissing, SdlGraphics::Decoding::Ahead),
+      particles_(assets, onMissing),
+      speaker_(openSpeaker(assets, onMissing)),
+      director_(
+          {graphics_, particles_, speaker_ ? static_cast<engine::Speaker&>(*speaker_) : silence_, store_, random_},
+          {}) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_StopTextInput();
+  if (const Surface icon{IMG_Load((assets / "icon.png").c_str())}) SDL_SetWindowIcon(window_.get(), icon.get());
+  SDL_SetWindowMinimumSize(window_.get(), GlWindow::fullWidth / 4, GlWindow::fullHeight / 4);
+  fitToDisplay(window_.get());
+  SDL_ShowWindow(window_.get());
+  SDL_GL_SetSwapInterval(1);
+}
+
+void Launcher::run() {
+  fitGameToWindow();
+  if (!game_.onLaunch()) throw std::runtime_error("the game did not start");
+  frameDue_ = Clock::now();
+  SDL_Event event;
+  while (!director_.hasEnded()) {
+    if (inBackground_) {
+      if (SDL_WaitEvent(&event) != 0) handle(event);
+      continue;
+    }
+    const engine::Seconds passed = awaitFrame();
+    while (SDL_PollEvent(&event) != 0) handle(event);
+    fitGameToWindow();
+    if (director_.advance(passed) == 0) continue;
+    director_.draw();
+    SDL_GL_SwapWindow(window_.get());
+  }
+}
+
+void Launcher::handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) director_.end();
+  if (event.type == SDL_WINDOWEVENT) {
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: setInBackground(true); break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: setInBackground(false); break;
+      default: break;
+    }
+  }
+  if (!inBackground_) controls_.handle(event, gameAreaBy(SDL_GetWindowSize, window_.get()));
+}
+
+void Launcher::setInBackground(bool inBackground) {
+  if (std::exchange(inBackground_, inBackground) == inBackground) return;
+  if (speaker_) speaker_->setSuspended(inBackground);
+  if (inBackground) {
+    game_.onBackground();
+  } else {
+    game_.onForeground();
+    frameDue_ = Clock::now();
+  }
+}
+
+engine::Seconds Launcher::awaitFrame() {
+  std::this_thread::sleep_until(frameDue_);
+  const auto interval = std::chrono::duration_cast<Clock::duration>(director_.frameInterval());
+  const auto frames = 1 + (Clock::now() - frameDue_) / interval;
+  frameDue_ += frames * interval;
+  return frames * director_.frameInterval();
+}
+
+void Launcher::fitGameToWindow() {
+  const Viewport area = gameAreaBy(SDL_GL_GetDrawableSize, window_.get());
+  graphics_.setViewport(area);
+  director_.setFrameSize({static_cast<float>(area.width), static_cast<float>(area.height)});
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/application.h"
+#include "platform/plist/plist_library.h"
+#include "platform/sdl/controls.h"
+#include "platform/sdl/file_store.h"
+#include "platform/sdl/gl_window.h"
+#include "platform/sdl/sdl_graphics.h"
+#include "platform/sdl/sdl_speaker.h"
+
+namespace platform {
+
+/// The game's host on the desktop: a window, and the loop that drives the director.
+class Launcher {
+ public:
+  /// Throws if there is no display or no GL context.
+  Launcher(engine::Application& game, const std::filesystem::path& assets, const MissingAsset& onMissing);
+
+  /// Returns when the game ends or the window is closed.
+  void run();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void handle(const SDL_Event& event);
+  void setInBackground(bool inBackground);
+  /// Sleeps until a frame is due and returns the time that it stands for, in whole frames.
+  engine::Seconds awaitFrame();
+  void fitGameToWindow();
+
+  engine::Application& game_;
+  GlWindow window_;
+  SdlGraphics graphics_;
+  PlistLibrary particles_;
+  std::unique_ptr<SdlSpeaker> speaker_;  ///< null without a sound device
+  SilentSpeaker silence_;
+  FileStore store_{preferencesFile()};
+  SeededRandom random_{std::random_device()()};
+  engine::Director director_;
+  Controls controls_;
+  Clock::time_point frameDue_;
+  bool inBackground_ = false;
+};
+
+}  // namespace platform

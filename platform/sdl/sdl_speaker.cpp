@@ -1,0 +1,106 @@
+#include "platform/sdl/sdl_speaker.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferFrames = 1024;
+constexpr int usualChannels = 24;
+/// More than a room uses, far fewer than the game has.
+constexpr std::size_t soundsKept = 64;
+
+int level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+SdlSpeaker::Device::Device() {
+  if (!audio.isRunning()) throw SdlError("no sound device");
+  Mix_Init(MIX_INIT_MP3);  // Here, because two threads must not race to it.
+  if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) != 0) throw SdlError("no sound device");
+  Mix_AllocateChannels(usualChannels);
+}
+
+SdlSpeaker::SdlSpeaker(std::filesystem::path assets, MissingAsset onMissing)
+    : assets_(std::move(assets)), onMissing_(std::move(onMissing)) {}
+
+std::shared_ptr<SdlSpeaker::Sound> SdlSpeaker::sound(const std::string& file) {
+  const auto known = std::ranges::find(
+      recent_, file, [](const auto& entry) -> const auto& { return entry.first; });
+  if (known != recent_.end()) {
+    recent_.splice(recent_.begin(), recent_, known);
+  } else {
+    const auto decode = [path = assets_ / file] { return Owned<Mix_Chunk, Mix_FreeChunk>(Mix_LoadWAV(path.c_str())); };
+    recent_.emplace_front(file, std::make_shared<Sound>(decode));
+    if (recent_.size() > soundsKept) recent_.pop_back();
+  }
+  return recent_.front().second;
+}
+
+std::optional<int> SdlSpeaker::channelOf(engine::SoundId id) const {
+  for (const auto& [channel, voice] : voices_) {
+    if (voice.id == id && Mix_Playing(channel) != 0) return channel;
+  }
+  return std::nullopt;
+}
+
+// A free channel, or else that of the oldest one-shot, or else a new one.
+int SdlSpeaker::takeChannel() {
+  if (const int idle = Mix_GroupAvailable(-1); idle >= 0) return idle;
+  const auto oldest = std::ranges::min_element(
+      voices_, {}, [](const auto& entry) { return std::pair(entry.second.loop, entry.second.id); });
+  if (!oldest->second.loop) return oldest->first;
+  return Mix_AllocateChannels(Mix_AllocateChannels(-1) + 1) - 1;
+}
+
+void SdlSpeaker::start(engine::SoundId id, const std::string& file, bool loop) {
+  const std::shared_ptr<Sound> wanted = sound(file);
+  if (!wanted->get()) return onMissing_(file);
+  const int channel = takeChannel();
+  Mix_Volume(channel, effectsVolume_);
+  Mix_PlayChannel(channel, wanted->get().get(), loop ? -1 : 0);
+  voices_[channel] = {id, wanted, loop};
+  applyPauses();
+}
+
+void SdlSpeaker::setPaused(engine::SoundId id, bool paused) {
+  if (const auto channel = channelOf(id)) voices_[*channel].paused = paused;
+  applyPauses();
+}
+
+void SdlSpeaker::stop(engine::SoundId id) {
+  if (const auto channel = channelOf(id)) Mix_HaltChannel(*channel);
+}
+
+void SdlSpeaker::setEffectsVolume(float volume) {
+  effectsVolume_ = level(volume);
+  Mix_Volume(-1, effectsVolume_);
+}
+
+void SdlSpeaker::playMusic(const std::string& file) {
+  music_.reset(Mix_LoadMUS((assets_ / file).c_str()));
+  if (music_ && Mix_PlayMusic(music_.get(), -1) != 0) music_.reset();
+  if (!music_) onMissing_(file);
+  setMusicPaused(false);
+}
+
+void SdlSpeaker::setMusicPaused(bool paused) {
+  musicPaused_ = paused;
+  applyPauses();
+}
+
+void SdlSpeaker::setMusicVolume(float volume) { Mix_VolumeMusic(level(volume)); }
+
+void SdlSpeaker::setSuspended(bool suspended) {
+  suspended_ = suspended;
+  applyPauses();
+}
+
+void SdlSpeaker::applyPauses() {
+  for (const auto& [channel, voice] : voices_) (suspended_ || voice.paused ? Mix_Pause : Mix_Resume)(channel);
+  (suspended_ || musicPaused_ ? Mix_PauseMusic : Mix_ResumeMusic)();
+}
+
+}  // namespace platform
