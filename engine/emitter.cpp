@@ -83,7 +83,7 @@ float Emitter::pick(ParticleEffect::Range range) {
 void Emitter::emit(Seconds birth) {
   const ParticleEffect& effect = *effect_;
   // Directions are dealt out evenly and only nudged by chance, so that even a small burst is round.
-  const auto share = static_cast<float>(std::fmod(born_ * goldenShare + pick({0, 0.1f}), 1));
+  const auto share = static_cast<float>(std::fmod(born_ * goldenShare + pick({0, 0.04f}), 1));
   const Vec2 direction = heading(std::lerp(effect.direction.from, effect.direction.to, share));
   const float fromCentre = std::sqrt(pick({0, 1}));
   const Vec2 spot = heading(pick({0, 360})) * fromCentre;
