@@ -1,0 +1,279 @@
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/bar.h"
+#include "engine/drawing.h"
+#include "engine/emitter.h"
+#include "engine/grid.h"
+#include "engine/label.h"
+#include "engine/painter.h"
+#include "engine/render_texture.h"
+#include "platform/plist/plist_library.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/sdl/sdl.h"
+#include "tests/platform/scratch_folder.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+
+constexpr Colour black{0, 0, 0};
+constexpr Colour white{};
+constexpr Colour red{255, 0, 0};
+constexpr Colour green{0, 255, 0};
+constexpr Colour blue{0, 0, 255};
+constexpr Vec2 middle{384, 512};
+
+struct Spot {
+  Vec2 point;
+  Colour colour;
+};
+
+class Screen : public testing::Test {
+ protected:
+  Screen() {
+    makePicture("white.png", 100, 100, [](int, int) { return white; });
+    makePicture("quarters.png", 100, 100,
+                [](int x, int y) { return y < 50 ? (x < 50 ? red : green) : (x < 50 ? blue : white); });
+    director.runScene(sceneOf<Layer>());
+  }
+
+  /// `paint` counts y from the top.
+  void makePicture(const std::string& name, int width, int height, const std::function<Colour(int, int)>& paint) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int i = 0; i < width * height; ++i) static_cast<Colour*>(surface->pixels)[i] = paint(i % width, i / width);
+    IMG_SavePNG(surface.get(), (assets / name).c_str());
+  }
+  Layer& layer() { return *director.scene()->layer<Layer>(); }
+  static Sprite& addSquare(Node& parent, Colour colour, Vec2 at, const Look& look = {}) {
+    Sprite& square = addSprite(parent, "white.png", at, look);
+    square.setTint(colour);
+    return square;
+  }
+  void pass(int steps) {
+    while (steps-- > 0) director.step();
+  }
+  std::size_t stampCount() { return Painter::stampsOf(*director.scene(), {768, 1024}).size(); }
+
+  testing::AssertionResult shows(std::initializer_list<Spot> spots) {
+    const std::vector<Colour> pixels = offscreen.capture();
+    for (const auto& [point, wanted] : spots) {
+      const Colour found = pixels.at(static_cast<std::size_t>((1023 - point.y) * 768 + point.x));
+      if (std::max({abs(found.red - wanted.red), abs(found.green - wanted.green), abs(found.blue - wanted.blue)}) > 3) {
+        return testing::AssertionFailure() << "(" << point.x << ", " << point.y << ") is " << +found.red << " "
+                                           << +found.green << " " << +found.blue;
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
+  ScratchFolder assets;
+  std::vector<std::string> missing;
+  MissingAsset noteMissing = [this](const std::string& file) { missing.push_back(file); };
+  Offscreen offscreen{assets.path(), noteMissing};
+  PlistLibrary particles{assets.path(), noteMissing};
+  SilentSpeaker speaker;
+  MemoryStore store;
+  SeededRandom random{1};
+  Director director{{offscreen.graphics(), particles, speaker, store, random}, {768, 1024}};
+};
+
+TEST_F(Screen, DrawsByZThenArrivalAndGlobalZFirst) {
+  addSquare(layer(), red, {100, 100}, {.z = 1});
+  addSquare(layer(), green, {100, 100});
+  addSquare(layer(), red, {300, 100});
+  addSquare(layer(), green, {300, 100});
+  Sprite& parent = addSquare(layer(), red, {500, 100});
+  addSquare(parent, green, {100, 50}, {.z = -1});
+  addSquare(parent, blue, {50, 250}).setGlobalZ(1);
+  addSquare(layer(), white, {500, 300}, {.z = 100});
+  EXPECT_TRUE(
+      shows({{{100, 100}, red}, {{300, 100}, green}, {{520, 100}, red}, {{570, 100}, green}, {{500, 300}, blue}}));
+}
+
+TEST_F(Screen, FlipsAndTurnsPictures) {
+  addSprite(layer(), "quarters.png", {100, 100});
+  addSprite(layer(), "quarters.png", {300, 100}, {.anchor = {0, 0}, .flipped = true});
+  addSprite(layer(), "quarters.png", {600, 100}, {.rotation = 90});
+  EXPECT_TRUE(shows({{{75, 125}, red}, {{75, 75}, blue}, {{325, 175}, green}, {{375, 175}, red}, {{625, 125}, red}}));
+}
+
+TEST_F(Screen, BlendsWithoutFringes) {
+  makePicture("glass.png", 2, 1, [](int x, int) { return x == 0 ? Colour{255, 0, 0, 128} : Colour{0, 255, 0, 0}; });
+  addSquare(layer(), blue, middle, {.scale = 20});
+  addSprite(layer(), "glass.png", {200, 200}, {.scale = 100});
+  addSquare(layer(), red, {500, 200}, {.opacity = 64});
+  // Between the two texels the clear one's green must not show.
+  EXPECT_TRUE(shows({{{120, 200}, {128, 0, 127}}, {{200, 200}, {64, 0, 191}}, {{500, 200}, {64, 0, 191}}}));
+}
+
+TEST_F(Screen, TrimmingLosesNoPixel) {
+  const auto paint = [](int x, int y) { return (x * x + y * 7) % 997 == 0 && x > 20 && y < 900 ? green : transparent; };
+  makePicture("specks.png", 768, 1024, paint);
+  addSprite(layer(), "specks.png", middle);
+  const std::vector<Colour> pixels = offscreen.capture();
+  for (int i = 0; i < 768 * 1024; ++i) ASSERT_NEAR(pixels[i].green, paint(i % 768, i / 768).green, 3) << i;
+}
+
+TEST_F(Screen, LeavesOutOnlyWhatCannotBeSeen) {
+  makePicture("holed.png", 100, 100, [](int x, int y) { return x / 10 == 2 && y / 10 == 7 ? transparent : blue; });
+  addSquare(layer(), red, {192, 256}, {.scale = 0.2f});
+  addSquare(addSquare(layer(), red, middle, {.hidden = true}), red, {});
+  addSquare(addSquare(layer(), red, middle, {.scale = 0}), red, {});
+  addSquare(layer(), red, middle, {.opacity = 0});
+  addSquare(layer(), red, {-60, 0});
+  EXPECT_EQ(stampCount(), 1);
+
+  Sprite& cover = addSprite(layer(), "white.png", middle, {.scale = {7.68f, 10.24f}});
+  EXPECT_EQ(stampCount(), 1);
+  cover.setOpacity(254);
+  EXPECT_EQ(stampCount(), 2);
+  cover.setOpacity(255);
+  cover.setPicture("holed.png");
+  EXPECT_TRUE(shows({{{192, 256}, red}}));
+}
+
+TEST_F(Screen, BarsCropTheirPicture) {
+  Bar& across = layer().add<Bar>("quarters.png", Bar::Fill::Rightward);
+  Bar& up = layer().add<Bar>("quarters.png", Bar::Fill::Upward);
+  across.setPosition({100, 100});
+  up.setPosition({300, 100});
+  EXPECT_TRUE(shows({{{51, 125}, black}}));
+  across.setPercent(40);
+  up.setPercent(40);
+  EXPECT_TRUE(shows({{{88, 125}, red}, {{92, 125}, black}, {{275, 88}, blue}, {{275, 92}, black}}));
+}
+
+TEST_F(Screen, MarksAddUpFadeAndClear) {
+  auto& drawing = layer().add<Drawing>();
+  drawing.drawDot({100, 100}, 20, red);
+  drawing.drawPoint({200, 100}, 40, green);
+  EXPECT_TRUE(shows({{{100, 117}, red}, {{117, 117}, black}, {{217, 117}, green}, {{222, 100}, black}}));
+  drawing.drawSegment({300, 500}, {700, 900}, 3, blue);
+  EXPECT_TRUE(shows({{{100, 117}, red}, {{500, 700}, blue}, {{500, 708}, black}}));
+  drawing.setOpacity(128);
+  EXPECT_TRUE(shows({{{100, 100}, {128, 0, 0}}}));
+  drawing.clear();
+  drawing.drawSegment({50, 50}, {250, 50}, 90, transparent);
+  EXPECT_TRUE(shows({{{100, 100}, black}, {{500, 700}, black}}));
+}
+
+TEST_F(Screen, ClipsInsideAScaledPopup) {
+  auto& popup = layer().add<Layer>();
+  popup.setScale(0.5f);
+  popup.setPosition({0, 100});
+  auto& clip = popup.add<Clip>();
+  addSquare(clip, green, middle, {.scale = 6});
+  addSquare(layer(), red, {100, 100});
+  EXPECT_TRUE(shows({{{384, 612}, black}}));
+  clip.stencil().drawDot({184, 512}, 40, transparent);
+  EXPECT_TRUE(shows({{{284, 612}, green}, {{310, 612}, black}, {{100, 100}, red}}));
+  clip.stencil().drawDot({584, 712}, 40, blue);
+  EXPECT_TRUE(shows({{{284, 612}, green}, {{484, 712}, green}, {{384, 612}, black}, {{484, 750}, black}}));
+  clip.stencil().clear();
+  EXPECT_TRUE(shows({{{284, 612}, black}}));
+}
+
+TEST_F(Screen, RenderTextureCapturesAtOnceAndUpsideDown) {
+  addSquare(layer(), blue, middle, {.scale = 20});
+  auto& drawing = layer().add<Drawing>();
+  drawing.drawPoint({184, 912}, 50, red);
+  RenderTexture photo({768, 1024}, Filter::Nearest);
+  photo.capture(drawing);
+  drawing.clear();
+  auto& print = layer().add<Sprite>(photo.texture());
+  print.setPosition(middle);
+  EXPECT_TRUE(shows({{{184, 112}, red}, {{184, 912}, blue}}));
+  print.setScale({0.4f, -0.4f});
+  EXPECT_TRUE(shows({{{304, 672}, red}, {middle, blue}}));
+}
+
+TEST_F(Screen, GridsBendOnlyTheirChildren) {
+  addSquare(layer(), blue, middle, {.scale = 20});
+  auto& grid = layer().add<Grid>();
+  addSquare(grid, red, {100, 100});
+  const std::vector<Colour> flat = offscreen.capture();
+
+  grid.run(waves(1s, {10, 5}, 1, 60), lens(1s, {24, 32}, {100, 100}, 120));
+  pass(15);
+  const std::vector<Colour> early = offscreen.capture();
+  EXPECT_TRUE(shows({{{100, 100}, red}, {{250, 100}, blue}, {middle, blue}}));
+  pass(30);
+  EXPECT_TRUE(early != flat && early != offscreen.capture());
+  pass(30);
+  EXPECT_TRUE(shows({{{40, 50}, red}, {middle, blue}}));
+}
+
+TEST_F(Screen, ShadedSpritesShareAProgramButNotItsUniforms) {
+  struct Mixed : ShadedSprite {
+    using ShadedSprite::ShadedSprite;
+    Uniforms uniforms() const override { return {{"u_mix", mix}, {"u_share", share}}; }
+    Matrix3 mix{0, 1, 0, 0, 0, 1, 1, 0, 0};
+    float share = 1;
+  };
+  director.shaders().add("mix", R"(
+      precision mediump float;
+      uniform sampler2D u_texture; uniform mat3 u_mix; uniform float u_share; varying vec2 v_texCoord;
+      void main() { gl_FragColor = vec4(u_mix * texture2D(u_texture, v_texCoord).rgb * u_share, 1.0); })");
+  layer().add<Mixed>("quarters.png", director.shaders().find("mix")).setPosition({100, 100});
+  auto& dim = layer().add<Mixed>("quarters.png", director.shaders().find("mix"));
+  dim.setPosition({300, 100});
+  dim.share = 0.5;
+  EXPECT_TRUE(shows({{{75, 125}, green}, {{275, 125}, {0, 128, 0}}}));
+}
+
+TEST_F(Screen, AdditiveParticlesAddTheirLight) {
+  addSquare(layer(), blue, middle);
+  for (const bool additive : {false, true}) {
+    auto effect = std::make_shared<ParticleEffect>();
+    effect->texture = "white.png";
+    effect->additive = additive;
+    effect->burst = 1;
+    effect->life = {1, 1};
+    effect->size = {20, 20};
+    effect->opacity = {1};
+    effect->colours = {red};
+    layer().add<Emitter>(effect, 1).setPosition({additive ? 410.0f : 360.0f, 512});
+  }
+  pass(1);
+  EXPECT_TRUE(shows({{{360, 512}, red}, {{410, 512}, {255, 0, 255}}, {middle, blue}}));
+}
+
+TEST_F(Screen, LabelsFollowTheirText) {
+  std::filesystem::copy(TIDY_ASSETS_DIR "/arial.ttf", assets.path());
+  auto& label = layer().add<Label>("1", "arial.ttf", 40);
+  label.setPosition(middle);
+  label.setTint(red);
+  const auto inkOfOne = std::ranges::count(offscreen.capture(), red);
+  label.setText("100");
+  EXPECT_GT(inkOfOne, 30);
+  EXPECT_GT(std::ranges::count(offscreen.capture(), red), 2 * inkOfOne);
+}
+
+TEST_F(Screen, CrossFadesAndThenFreesTheOldScenesPictures) {
+  addSprite(layer(), "quarters.png", {100, 100});
+  const std::weak_ptr<Texture> old = graphics().loadTexture("quarters.png");
+  auto next = sceneOf<Layer>();
+  addSquare(*next, blue, {100, 100});
+  director.replaceScene(std::move(next), 1s);
+  pass(16);
+  EXPECT_TRUE(shows({{{75, 125}, {191, 0, 64}}}));
+  pass(45);
+  EXPECT_TRUE(shows({{{75, 125}, blue}}));
+  EXPECT_TRUE(old.expired());
+}
+
+TEST_F(Screen, BadFilesAreNamedAndDrawNothing) {
+  std::ofstream(assets / "junk.png") << "this is no picture, however long it goes on";
+  std::filesystem::resize_file(assets / "quarters.png", 60);
+  for (const char* file : {"absent.png", "junk.png", "quarters.png"}) addSprite(layer(), file, middle);
+  layer().add<Label>("1", "absent.ttf", 40);
+  EXPECT_TRUE(shows({{middle, black}}));
+  EXPECT_THAT(missing, testing::UnorderedElementsAre("absent.png", "junk.png", "quarters.png", "absent.ttf"));
+}
+
+}  // namespace
+}  // namespace platform

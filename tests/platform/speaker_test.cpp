@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <fstream>
+
+#include "platform/sdl/sdl_speaker.h"
+#include "tests/platform/scratch_folder.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The real mixer on SDL's dummy driver, with an ear on what it puts out.
+class Mixer : public testing::Test {
+ protected:
+  Mixer() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    makeSound("short.wav", 2'000);
+    makeSound("long.wav", 1'000'000);
+    speaker.emplace(assets.path(), [this](const std::string& file) { missing.push_back(file); });
+    Mix_SetPostMix(
+        [](void* self, Uint8* stream, int /*length*/) {
+          static_cast<Mixer*>(self)->level = *reinterpret_cast<Sint16*>(stream);
+          ++static_cast<Mixer*>(self)->buffers;
+        },
+        this);
+  }
+  ~Mixer() override { Mix_SetPostMix(nullptr, nullptr); }
+
+  /// Every sample is 100, so the level tells how many sounds are mixed.
+  void makeSound(const std::string& name, std::uint32_t frames) {
+    std::ofstream file(assets / name, std::ios::binary);
+    const auto words = [&file](std::initializer_list<std::uint32_t> values) {
+      for (const std::uint32_t value : values) {
+        for (int shift = 0; shift < 32; shift += 8) file.put(static_cast<char>(value >> shift));
+      }
+    };
+    file << "RIFF";
+    words({36 + frames * 4});
+    file << "WAVEfmt ";
+    words({16, 1 | 2 << 16, 44100, 44100 * 4, 4 | 16 << 16});
+    file << "data";
+    words({frames * 4});
+    for (std::uint32_t i = 0; i < frames; ++i) words({100 | 100 << 16});
+  }
+  /// Once the short sound would be over.
+  int heard() {
+    for (const int until = buffers + 5; buffers < until;) std::this_thread::sleep_for(2ms);
+    return level;
+  }
+
+  ScratchFolder assets;
+  std::vector<std::string> missing;
+  std::atomic<int> level = 0;
+  std::atomic<int> buffers = 0;
+  std::optional<SdlSpeaker> speaker;
+};
+
+TEST_F(Mixer, LoopsPauseResumeAndStopEachByItsOwnId) {
+  speaker->preload("short.wav");
+  speaker->start(1, "short.wav", true);
+  speaker->start(2, "short.wav", true);
+  speaker->start(3, "short.wav", false);
+  EXPECT_EQ(heard(), 200);
+  EXPECT_TRUE(speaker->hasEnded(3));
+  speaker->setPaused(1, true);
+  EXPECT_EQ(heard(), 100);
+  EXPECT_FALSE(speaker->hasEnded(1));
+  speaker->stop(2);
+  EXPECT_EQ(heard(), 0);
+
+  speaker->setPaused(1, false);
+  speaker->start(4, "short.wav", true);
+  speaker->stop(2);  // Its channel belongs to another by now.
+  EXPECT_EQ(heard(), 200);
+  speaker->setEffectsVolume(0.5);
+  EXPECT_EQ(heard(), 100);
+}
+
+TEST_F(Mixer, NoLoopIsCutOffToMakeRoom) {
+  engine::SoundId id = 0;
+  while (id < 30) speaker->start(++id, "short.wav", true);
+  while (id < 100) speaker->start(++id, "long.wav", false);
+  EXPECT_EQ(heard(), 31 * 100);
+  EXPECT_FALSE(speaker->hasEnded(1));
+  EXPECT_FALSE(speaker->hasEnded(100));
+}
+
+TEST_F(Mixer, TheBackgroundIsSilentAndWakesOnlyWhatWasSounding) {
+  speaker->playMusic("long.wav");
+  speaker->start(1, "short.wav", true);
+  speaker->start(2, "short.wav", true);
+  speaker->setPaused(2, true);
+  speaker->setSuspended(true);
+  EXPECT_EQ(heard(), 0);
+  speaker->setSuspended(false);
+  EXPECT_EQ(heard(), 200);
+  speaker->setMusicPaused(true);
+  EXPECT_EQ(heard(), 100);
+  EXPECT_FALSE(speaker->isMusicPlaying());
+}
+
+TEST_F(Mixer, BadFilesAreNamedAndSkipped) {
+  std::ofstream(assets / "junk.mp3") << "this is no sound, however long it goes on";
+  speaker->start(1, "absent.mp3", true);
+  speaker->start(2, "junk.mp3", false);
+  speaker->playMusic("junk.mp3");
+  EXPECT_THAT(missing, testing::ElementsAre("absent.mp3", "junk.mp3", "junk.mp3"));
+  EXPECT_TRUE(speaker->hasEnded(1));
+  EXPECT_FALSE(speaker->isMusicPlaying());
+}
+
+}  // namespace
+}  // namespace platform
