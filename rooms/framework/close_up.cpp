@@ -1,0 +1,35 @@
+#include "rooms/framework/close_up.h"
+
+#include "rooms/framework/sounds.h"
+
+namespace rooms {
+namespace {
+
+Action hopToScale(float scale) { return together(scaleTo(0.5s, scale), jumpBy(0.5s, {0, 0}, 100)); }
+
+}  // namespace
+
+CloseUp& CloseUp::addTo(PropLayer& room, const char* backdrop, int z) {
+  Node* dark = backdrop != nullptr ? &room.sprite(backdrop, screenCentre, {.z = z, .hidden = true}) : nullptr;
+  auto& closeUp = room.add<CloseUp>(dark);
+  arrange(closeUp, {0, 0}, {.scale = 0, .z = z});
+  return closeUp;
+}
+
+void CloseUp::openOnTap() {
+  play(clickSound);
+  play(arrivalSound);
+  openAfter(0s);
+}
+
+void CloseUp::openAfter(Seconds delay) {
+  if (backdrop_ != nullptr) backdrop_->run(showAfter(delay));
+  run(wait(delay), hopToScale(1));
+}
+
+void CloseUp::closeAfter(Seconds delay, Seconds backdropDelay) {
+  if (backdrop_ != nullptr) backdrop_->run(hideAfter(backdropDelay));
+  run(wait(delay), hopToScale(0));
+}
+
+}  // namespace rooms

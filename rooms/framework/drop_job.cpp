@@ -1,0 +1,32 @@
+#include "rooms/framework/drop_job.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace rooms {
+
+DropJob::DropJob(Tool& tool, Nodes markers, std::function<void(std::size_t)> hit, Callback done)
+    : tool_(tool), markers_(std::move(markers)), hit_(std::move(hit)), done_(std::move(done)), taken_(markers_.size()) {
+  tool.onDrag([this](const Touch&) { tryTargets(); });
+  tool.room().onProgress([this] {
+    if (done_ && allHit()) std::exchange(done_, nullptr)();
+  });
+}
+
+bool DropJob::allHit() const { return std::ranges::count(taken_, false) == 0; }
+
+void DropJob::tryTargets() {
+  for (std::size_t index = 0; index < markers_.size(); ++index) {
+    if (taken_[index] || !tool_.touches(markers_[index])) continue;
+    taken_[index] = true;
+    retire(markers_[index]);
+    tool_.reachTarget();
+    return hit_(index);
+  }
+}
+
+void DropJob::resumeAfter(Seconds delay) {
+  if (!allHit()) tool_.room().stepAfter(delay, tool_.waitingStep());
+}
+
+}  // namespace rooms

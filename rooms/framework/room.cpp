@@ -1,0 +1,80 @@
+#include "rooms/framework/room.h"
+
+#include "app/bridge/plumvex.h"
+#include "app/globals.h"
+#include "app/screens/leave_popup.h"
+#include "app/screens/loading.h"
+#include "app/view_scale.h"
+
+namespace rooms {
+namespace {
+
+constexpr int roomsInRing = 9;
+
+}  // namespace
+
+Room::Room(int number) : number_(number) {
+  app::viewScale(*this);
+  app::Plumvex::hideIconAd();
+  app::Plumvex::showBannerAdsTop();
+  listenToTouches();
+  listenToKeys();
+}
+
+Sprite& Room::addButtons(const Buttons& buttons) {
+  exitButton_ = &sprite(buttons.exitPicture, buttons.exitAt, {.z = buttons.z});
+  nextButton_ = &sprite("nextpck.png", buttons.nextParkedAt, {.z = buttons.z});
+  return *nextButton_;
+}
+
+void Room::writeStep(int step) {
+  step_ = step;
+  if (stepWatcher_) stepWatcher_(step);
+}
+
+void Room::schedule(const Cue& cue, Timing timing) {
+  scheduler().schedule(&cue, timing, [&cue] { play(cue.file); });
+}
+
+void Room::playAfter(Seconds delay, const char* file) {
+  after(delay, [file] { play(file); });
+}
+
+bool Room::onTouchBegan(const Touch& touch) {
+  const Vec2 point = fromScreen(touch.point);
+  if (exitButton_->contains(point)) {
+    askToLeave();
+    play(clickSound);
+  }
+  // The next button slides across the exit button, and its fade could not run behind the popup.
+  if (app::open_check != 0) return false;
+  if (nextButton_->isVisible() && nextButton_->contains(point)) goToNextRoom();
+  press(point);
+  return true;
+}
+
+void Room::onTouchMoved(const Touch& touch) { drag({fromScreen(touch.point), fromScreen(touch.previous)}); }
+
+void Room::onTouchEnded(const Touch& touch) { release(fromScreen(touch.point)); }
+
+void Room::onKeyReleased() { askToLeave(); }
+
+void Room::askToLeave() {
+  if (app::open_check != 0) return;
+  director().input().takeTouchAway();
+  audio().pauseAllEffects();
+  audio().pauseMusic();
+  director().pause();
+  add<app::Exit_PopUp_Ad_View>().setGlobalZ(1000);
+}
+
+void Room::goToNextRoom() {
+  app::level_count = number_ % roomsInRing + 1;
+  audio().stopAllEffects();
+  play(clickSound);
+  nextButton_->hide();
+  director().replaceScene(app::Loading_AD::createScene(), 0.8s);
+  if (leaving_) leaving_();
+}
+
+}  // namespace rooms

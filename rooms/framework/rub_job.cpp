@@ -1,0 +1,57 @@
+#include "rooms/framework/rub_job.h"
+
+namespace rooms {
+namespace {
+
+constexpr int leastDirty = 11;
+constexpr double sharePerRub = 0.408163265306122;
+
+void putAside(Node& node) {
+  node.setOpacity(leastDirty);
+  park(node);
+}
+
+}  // namespace
+
+bool rub(const Tool& tool, Node& zone, double fade, Bar& bar) {
+  if (zone.opacity() < leastDirty || !tool.touches(zone)) return false;
+  zone.setOpacity(zone.opacity() - fade);
+  bar.raise(sharePerRub);
+  tool.loop().resume();
+  return true;
+}
+
+RubJob::RubJob(Tool& tool, Bar& bar, double fade, std::vector<Spot> spots)
+    : tool_(tool), bar_(bar), fade_(fade), spots_(std::move(spots)) {
+  tool.onDrag([this](const Touch&) { work(); });
+  tool.room().onProgress([this] { celebrateCleanSpots(); });
+}
+
+void RubJob::work() {
+  for (const Spot& spot : spots_) {
+    if (rub(tool_, spot.zone, fade_, bar_) && spot.dirt != nullptr) spot.dirt->setOpacity(spot.dirt->opacity() - fade_);
+  }
+}
+
+void RubJob::celebrateCleanSpots() {
+  for (const Spot& spot : spots_) {
+    if (spot.zone.opacity() >= leastDirty) continue;
+    tool_.room().burst(spot.burst);
+    putAside(spot.zone);
+    if (spot.dirt != nullptr) putAside(*spot.dirt);
+    if (spot.hand != nullptr) retire(*spot.hand);
+  }
+}
+
+void RubJob::clearDirt() {
+  for (const Spot& spot : spots_) {
+    if (spot.dirt != nullptr) spot.dirt->setOpacity(0);
+  }
+}
+
+void RubJob::clearSpots() {
+  clearDirt();
+  for (const Spot& spot : spots_) spot.zone.setOpacity(0);
+}
+
+}  // namespace rooms

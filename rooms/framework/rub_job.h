@@ -1,0 +1,41 @@
+#pragma once
+
+#include "rooms/framework/tool.h"
+
+namespace rooms {
+
+/// Rubs a zone once, if the tool is on it and it is not yet clean: its opacity, which counts the work, goes down by
+/// `fade` and the bar up by its share of 245 rubs. Returns whether it did.
+bool rub(const Tool& tool, Node& zone, double fade, Bar& bar);
+
+/// Spots that fade while a tool is moved over them, each celebrated as it comes clean.
+class RubJob {
+ public:
+  struct Spot {
+    Node& zone;
+    Burst burst;
+    Node* dirt = nullptr;  ///< what is seen to fade, if that is not the zone itself
+    Node* hand = nullptr;
+  };
+
+  /// `fade` is 0.98 for each spot of the job, so that the bar fills as the last one goes.
+  RubJob(Tool& tool, Bar& bar, double fade, std::vector<Spot> spots);
+  RubJob(const RubJob&) = delete;
+  RubJob& operator=(const RubJob&) = delete;
+
+  /// Takes away whatever is left of the dirt.
+  void clearDirt();
+  /// Clears the zones too, so that every spot is celebrated once more on the next move.
+  void clearSpots();
+
+ private:
+  void work();
+  void celebrateCleanSpots();
+
+  Tool& tool_;
+  Bar& bar_;
+  double fade_;
+  std::vector<Spot> spots_;
+};
+
+}  // namespace rooms

@@ -1,0 +1,101 @@
+#include "rooms/framework/tool.h"
+
+namespace rooms {
+
+Tool::Tool(StepRoom& room, Setup setup) : room_(room), setup_(std::move(setup)) {
+  room.onPress([this](Vec2 point) {
+    const Node& handle = setup_.icon != nullptr ? *setup_.icon : held();
+    if (room_.isAt(setup_.waiting) && handle.contains(point)) pickUp();
+  });
+  onDrag([this](const Touch& touch) { follow(touch.point); });
+  room.onRelease([this] {
+    if (isInHand()) letGo();
+  });
+}
+
+void Tool::onDrag(std::function<void(const Touch&)> work) {
+  room_.onDrag([this, work = std::move(work)](const Touch& touch) {
+    if (isInHand()) work(touch);
+  });
+}
+
+void Tool::onReach(const Node& target, Callback reached) {
+  onDrag([this, &target, reached = std::move(reached)](const Touch&) {
+    if (!touches(target)) return;
+    reachTarget();
+    reached();
+  });
+}
+
+void Tool::pickUp() {
+  cancelReturn();
+  // Whatever still moves the tool would add to the finger's moves, and to the next flight.
+  held().stopActions();
+  room_.setStep(setup_.waiting.next());
+  room_.hint().dismiss();
+  play(clickSound);
+  if (setup_.icon != nullptr) setup_.icon->hide();
+  held().show();
+  if (setup_.loop.file != nullptr) loop_.start(setup_.loop.file);
+  if (setup_.loop.waitsForWork) loop_.pause();
+  if (setup_.dust != nullptr) room_.schedule(*setup_.dust, every(1s), held());
+  if (pickedUp_) pickedUp_();
+}
+
+void Tool::follow(Vec2 finger) {
+  held().setPosition(finger);
+  if (setup_.hitBox.node != nullptr) setup_.hitBox.node->setPosition(finger + setup_.hitBox.offset);
+  for (const Rider& rider : setup_.riders) rider.node->setPosition(finger + rider.offset);
+}
+
+void Tool::letGo() {
+  room_.setStep(setup_.waiting);
+  play(putBackSound);
+  fallSilent();
+  if (letGo_) letGo_();
+  if (setup_.icon != nullptr) {
+    whileReturning(held(), sequence(flyHome(0.5s), hide()));
+    whileReturning(*setup_.icon, showAfter(0.5s));
+  } else {
+    whileReturning(held(), flyHome(0.5s));
+  }
+  if (setup_.onRelease == OnRelease::HintAgain) {
+    whileReturning(room_,
+                   sequence(wait(0.5s), call([this] { room_.hint().GenRightPointer_Method(Hint::Mode::Drag); })));
+  }
+}
+
+void Tool::whileReturning(Node& node, const Action& action) {
+  node.runTagged(this, action);
+  returning_.add(node);
+}
+
+void Tool::cancelReturn() {
+  for (Node& node : returning_) node.stopActions(this);
+  returning_ = {};
+}
+
+void Tool::fallSilent() {
+  loop_.stop();
+  if (setup_.dust != nullptr) room_.unschedule(*setup_.dust);
+}
+
+void Tool::reachTarget() {
+  room_.setStep(setup_.waiting.next().next());
+  play(onTargetSound);
+  room_.endEvent();
+}
+
+void Tool::finish() {
+  cancelReturn();
+  room_.setStep(setup_.waiting.next().next());
+  fallSilent();
+  if (setup_.hitBox.node != nullptr) park(*setup_.hitBox.node);
+}
+
+void Tool::putAway() {
+  held().run(flyHome(), hide());
+  if (setup_.icon != nullptr) setup_.icon->run(showAfter(1s));
+}
+
+}  // namespace rooms

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "rooms/framework/step_room.h"
+
+namespace rooms {
+
+/// Something that keeps its distance from the finger while a tool is dragged.
+struct Rider {
+  Node* node = nullptr;
+  Vec2 offset{};
+};
+
+/// The sound that loops while a tool is in hand.
+struct ToolLoop {
+  const char* file = nullptr;
+  bool waitsForWork = false;
+};
+
+constexpr ToolLoop whileHeld(const char* file) { return {file, false}; }
+constexpr ToolLoop onceWorking(const char* file) { return {file, true}; }
+
+enum class OnRelease { NoHint, HintAgain };
+
+/// Anything that the child picks up at one step and drags at the next. Let go too early, it flies home.
+class Tool {
+ public:
+  struct Setup {
+    AnyStep waiting;
+    Node& held;
+    /// Touched in place of the tool, and swapped for it. Without one, the tool itself lies in view.
+    Node* icon = nullptr;
+    Vec2 home;
+    /// Without one, the tool's own box counts.
+    Rider hitBox{};
+    std::vector<Rider> riders{};
+    ToolLoop loop{};
+    /// Made at the tool once a second.
+    const Burst* dust = nullptr;
+    OnRelease onRelease = OnRelease::NoHint;
+  };
+
+  Tool(StepRoom& room, Setup setup);
+  Tool(const Tool&) = delete;
+  Tool& operator=(const Tool&) = delete;
+
+  StepRoom& room() const { return room_; }
+  Node& held() const { return setup_.held; }
+  Vec2 home() const { return setup_.home; }
+  const LoopSound& loop() const { return loop_; }
+  AnyStep waitingStep() const { return setup_.waiting; }
+  bool isInHand() const { return room_.isAt(setup_.waiting.next()); }
+  /// What does the touching.
+  Node& tip() const { return setup_.hitBox.node != nullptr ? *setup_.hitBox.node : held(); }
+  bool touches(const Node& target) const { return tip().meets(target); }
+  /// For a tool that serves again, at other steps.
+  void waitAt(AnyStep waiting) { setup_.waiting = waiting; }
+
+  void onPickUp(Callback callback) { pickedUp_ = std::move(callback); }
+  /// Runs on each move while the tool is in hand, after it has followed the finger.
+  void onDrag(std::function<void(const Touch&)> work);
+  /// Runs when the tool in hand touches `target`, after `reachTarget`.
+  void onReach(const Node& target, Callback reached);
+  /// Runs as the tool is let go, just before it starts for home.
+  void onLetGo(Callback callback) { letGo_ = std::move(callback); }
+
+  /// The tool has found its target: the room gets busy, and this move is over.
+  void reachTarget();
+  /// Runs an action as part of the tool's return, so that picking the tool up again cancels it.
+  void whileReturning(Node& node, const Action& action);
+  Action flyHome(Seconds duration = 1s) const { return flyTo(duration, setup_.home); }
+  /// The job is done: the room gets busy, and the loop, the dust and the hit box go.
+  void finish();
+  /// Flies the tool home in a second, where its icon takes its place.
+  void putAway();
+
+ private:
+  void pickUp();
+  void follow(Vec2 finger);
+  void letGo();
+  void fallSilent();
+  void cancelReturn();
+
+  StepRoom& room_;
+  Setup setup_;
+  LoopSound loop_;
+  Callback pickedUp_;
+  Callback letGo_;
+  Nodes returning_;
+};
+
+}  // namespace rooms

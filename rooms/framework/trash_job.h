@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+
+#include "rooms/framework/step_room.h"
+
+namespace rooms {
+
+/// Things that lie about, pulsing and twinkling, until the child has dragged each to the bin.
+class TrashJob {
+ public:
+  struct Piece {
+    Node& node;
+    Burst Trash_Particle;
+    Vec2 landing;
+    float size = 1;  ///< it pulses between this and a twentieth more
+  };
+
+  struct Setup {
+    AnyStep waiting;
+    std::vector<Piece> pieces;
+    /// The last part is the front, which a piece must touch.
+    Nodes bin;
+    Burst Dustbin_Particle;
+    /// Whatever else the room does as a piece is thrown, given its index.
+    std::function<void(std::size_t)> thrown = [](std::size_t) {};
+    /// Runs in the move that throws the last piece.
+    Callback done;
+  };
+
+  TrashJob(StepRoom& room, Setup setup);
+  TrashJob(const TrashJob&) = delete;
+  TrashJob& operator=(const TrashJob&) = delete;
+
+  /// The pieces pulse from a second after the delay, and twinkle from six.
+  void start(Seconds delay);
+
+ private:
+  enum class State { Lying, InHand, Binned };
+
+  struct Item {
+    Piece piece;
+    Vec2 home;
+    Callback TrashScale;
+    State state = State::Lying;
+  };
+
+  void pickUp(Item& item);
+  void carry(Vec2 finger);
+  void throwIn(Item& item);
+  void putBack(Item& item);
+  void lowerAll();
+
+  StepRoom& room_;
+  Setup setup_;
+  std::deque<Item> items_;
+  const Callback TrashZorder_Decrease = [this] { lowerAll(); };
+};
+
+}  // namespace rooms
