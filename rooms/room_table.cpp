@@ -1,7 +1,16 @@
+#include <map>
+
 #include "app/rooms.h"
+#include "rooms/gate/gate.h"
 
 namespace app {
 
-std::unique_ptr<engine::Scene> createRoom(int /*number*/) { return nullptr; }
+std::unique_ptr<engine::Scene> createRoom(int number) {
+  using namespace rooms;
+  static const std::map<int, std::unique_ptr<Scene> (*)()> ring{
+      {1, gate::Gate_View::createScene},
+  };
+  return ring.contains(number) ? ring.at(number)() : nullptr;
+}
 
 }  // namespace app

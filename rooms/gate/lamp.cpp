@@ -1,0 +1,117 @@
+// A tap opens the lamp. It is filled with oil and lit with a match, the torches light with it, and the room is done.
+
+#include "rooms/gate/jobs.h"
+
+namespace rooms::gate {
+namespace {
+
+constexpr Vec2 inward{-750, 0};
+constexpr Vec2 flameHome{477.6, 144.87};
+constexpr Vec2 farAway{8000, 8000};
+
+class Oil : public GateJob {
+ public:
+  explicit Oil(Scenery& scenery) : GateJob(scenery) {
+    room.onTap(Step::LampWaiting, room.hitBox({661.2, 865.35}, {2, 4}), [this] { open(); });
+    bottle.onPickUp([this] { stopper.hide(); });
+    bottle.onLetGo([this] { bottle.whileReturning(stopper, showAfter(0.5s)); });
+    bottle.onReach(scenery.lamp.oil, [this] { pour(); });
+  }
+
+  void arrive(Seconds delay) override { room.awaitTap(delay, Step::LampWaiting, {660, 963.6}); }
+
+ private:
+  void open() {
+    scenery.lamp.closeUp.openOnTap();
+    room.playAfter(0.5s, whooshSound);
+    Nodes{bottle.held(), stopper}.run(wait(0.5s), slideIn(inward));
+    room.awaitDrag(1.5s, Step::OilWaiting, {346.8, 78.4}, {357.6, 722.9});
+  }
+
+  void pour() {
+    bottle.held().run(together(hopTo({474, 856.3}), rotateTo(0.5s, -90)), wait(4s),
+                      together(bottle.flyHome(), rotateTo(1s, 0)), slideOut(-inward));
+    stopper.run(showAfter(5.5s), slideOut(-inward));
+    drip(room, drop, {404.4, 831.9}, 4);
+    scenery.lamp.oil.run(wait(1.5s), scaleTo(4s, 1));
+    room.schedule(room.Etc_Method, 5s);
+    handOver(6.5s);
+  }
+
+  Tool bottle{room,
+              {.waiting = Step::OilWaiting,
+               .held = room.sprite("Bottle_up01pck.png", {1125.6, 110.87}, onTray),
+               .home = {375.6, 110.87},
+               .onRelease = OnRelease::HintAgain}};
+  Sprite& stopper = room.sprite("Bottle_up02pck.png", {1125.6, 193.39}, onTray);
+  Sprite& drop = room.sprite("Droppppck.png", {620.4, 129.63}, notYetHeld);
+};
+
+class Fire : public GateJob {
+ public:
+  explicit Fire(Scenery& scenery) : GateJob(scenery) {
+    coldStick.onReach(rubRing, [this] { strike(); });
+    burningStick.onLetGo([this] { burningStick.whileReturning(flame, flyTo(0.5s, flameHome)); });
+    burningStick.onReach(lampRing, [this] { light(); });
+    room.onLeaving([this] { room.unschedule(FireBurning_Sound); });
+  }
+
+  void arrive(Seconds delay) override {
+    Nodes{matchbox, stick}.run(wait(delay), slideIn(inward));
+    room.awaitDrag(delay + 1s, Step::StickWaiting, {620, 89.2}, {355.2, 102.8});
+  }
+
+ private:
+  void strike() {
+    rubRing.setPosition(farAway);
+    stick.run(hopTo({418.8, 96.6}), backInOut(moveBy(0.5s, {100, 0})));
+    room.playAfter(0.5s, "fire_rubbing_with_sparks1.mp3");
+    flame.run(showAfter(1s));
+    lampRing.run(showAfter(2s));
+    room.awaitDrag(2s, Step::FlameWaiting, {446.4, 94.6}, {374.4, 687.8});
+  }
+
+  void light() {
+    lampRing.hide();
+    lampRing.setPosition(farAway);
+    stick.run(hopTo({444, 694.1}));
+    flame.run(hopTo({404.4, 731.7}));
+    Nodes{stick, flame, matchbox}.run(wait(1.5s), backOut(moveBy(1s, {500, 0})));
+    scenery.lamp.flame.run(showAfter(1s));
+    room.schedule(FireBurning_Sound, 1s);
+    scenery.castle.torchFlames.show();
+
+    scenery.lamp.closeUp.closeAfter(3.5s);
+    scenery.nextButton.run(wait(4s), moveBy(1s, {500, 0}));
+    room.schedule(room.View_End_Method, 4s);
+    room.stepAfter(5.1s, Step::Done);
+  }
+
+  LoopSound crackling;
+  const Callback FireBurning_Sound = [this] { crackling.start("fire_burning_new.mp3"); };
+  Sprite& lampRing = room.ring({400.8, 734.65});
+  Sprite& rubRing = room.ring({390, 132.51}, 14);
+  Sprite& matchbox = room.sprite("fire_stick01pck.png", {1154.4, 183.89}, onTray);
+  Sprite& stick = room.sprite("fire_stick02pck.png", {1407, 131.61}, onTray);
+  Node& flame = room.hiddenEmitter("candleFire.plist", flameHome, toolZ);
+  Tool coldStick{room,
+                 {.waiting = Step::StickWaiting,
+                  .held = stick,
+                  .home = {657, 131.61},
+                  .hitBox = {&room.hitBox({3393.6, 545.35}), {-80, 60}},
+                  .onRelease = OnRelease::HintAgain}};
+  Tool burningStick{room,
+                    {.waiting = Step::FlameWaiting,
+                     .held = stick,
+                     .home = {518.8, 96.6},
+                     .hitBox = {&room.hitBox({3266.4, 537.24}), {-55, 60}},
+                     .riders = {{&flame, {-40, 45}}},
+                     .onRelease = OnRelease::HintAgain}};
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeOil(Scenery& scenery) { return std::make_unique<Oil>(scenery); }
+std::unique_ptr<Job> makeFire(Scenery& scenery) { return std::make_unique<Fire>(scenery); }
+
+}  // namespace rooms::gate

@@ -1,0 +1,140 @@
+// The spray wets the window until water runs down it, and the towel wipes it dry and clean.
+
+#include "rooms/framework/rub_job.h"
+#include "rooms/gate/jobs.h"
+
+namespace rooms::gate {
+namespace {
+
+const Places spotPlaces{{321.6, 494.87}, {441.6, 493.97}};
+const Places handPlaces{{369.6, 573.3}, {505.2, 569.69}};
+constexpr std::array spotBursts{spotless({322.8, 492.2}, 0.25), spotless({436.8, 494}, 0.25)};
+constexpr std::array Drop_Particle{effect("Water_Drop.plist", {322.8, 517.4}, 11),
+                                   effect("Water_Drop.plist", {438, 519.2}, 11)};
+constexpr Vec2 cloudHome{325.2, 228.06};
+
+class Spray : public GateJob {
+ public:
+  explicit Spray(Scenery& scenery) : GateJob(scenery) {
+    spray.onPickUp([this] { puff(); });
+    spray.onLetGo([this] {
+      stopPuffing();
+      spray.whileReturning(pressed, spray.flyHome(0.5s));
+      spray.whileReturning(cloud, flyTo(0.5s, cloudHome));
+    });
+    room.onDrag([this](const Touch&) { spray.tip().hide(); });
+    whenFull(room, bar, [this] { finish(); });
+  }
+
+  void arrive(Seconds delay) override {
+    scenery.closeUpTray.comeIn(delay, {bottle});
+    scenery.barPlate.comeIn(delay);
+    Nodes{hands[0], hands[1], spray.tip()}.run(showAfter(delay + 1s));
+    room.awaitDrag(delay + 1s, Step::SprayWaiting, {346.8, 132.5}, {291.6, 466});
+  }
+
+ private:
+  void puff() {
+    bottle.run(forever(wait(0.25s), hideFor(0.25s)));
+    Nodes{pressed, cloud}.run(forever(wait(0.25s), showFor(0.25s)));
+  }
+
+  void stopPuffing() {
+    Nodes{bottle, pressed, cloud}.stopActions();
+    Nodes{pressed, cloud}.hide();
+    bottle.show();
+  }
+
+  void finish() {
+    spray.finish();
+    spots.clearSpots();
+    retire(hands);
+    stopPuffing();
+    Nodes{bottle, pressed}.run(spray.flyHome());
+    cloud.run(flyTo(1s, cloudHome), slideOut({900, 0}));
+    scenery.closeUpTray.goOut(1s, {bottle, pressed});
+    scenery.barPlate.goOut(1s, bar);
+    room.schedule(ToolBack_Sound, 1s);
+    room.schedule(ToolCome_Sound, 2s);
+    handOver(2s);
+  }
+
+  Sprites hands = room.handMarkers(handPlaces);
+  Sprites zones = room.hitBoxes(spotPlaces, {2, 4}, 15);
+  Bar& bar = scenery.barPlate.addBar();
+  Node& cloud = room.hiddenEmitter("cleaningSpray.plist", cloudHome, toolZ);
+  Sprite& bottle = room.sprite("Spray1pck.png", {1123.2, 146.93}, onTray);
+  Sprite& pressed = room.sprite("Spray2pck.png", {373.2, 146.93}, notYetHeld);
+  Tool spray{room,
+             {.waiting = Step::SprayWaiting,
+              .held = bottle,
+              .home = {373.2, 146.93},
+              .hitBox = {&room.hitBox({4694.8, 633.69}, 1, 30), {-125, 85}},
+              .riders = {{&pressed}, {&cloud, {-35, 85}}},
+              .loop = whileHeld("cleaningSpray.mp3")}};
+  RubJob spots{
+      spray, bar, 1.96, {{zones[0], spotBursts[0], nullptr, &hands[0]}, {zones[1], spotBursts[1], nullptr, &hands[1]}}};
+};
+
+class Towel : public GateJob {
+ public:
+  explicit Towel(Scenery& scenery) : GateJob(scenery) {
+    room.onProgress([this] {
+      if (bar.percent() >= 10) retire(runningWater);
+    });
+    whenFull(room, bar, [this] { finish(); });
+  }
+
+  void arrive(Seconds delay) override {
+    room.after(0.01s, [this] {
+      for (const Burst& drops : Drop_Particle) runningWater.add(room.burst(drops));
+    });
+    scenery.closeUpTray.comeIn(delay, {icon});
+    scenery.barPlate.comeIn(delay);
+    hands.run(showAfter(delay + 1s));
+    room.awaitDrag(delay + 1s, Step::TowelWaiting, {346.8, 102.5}, {291.6, 466});
+  }
+
+ private:
+  void finish() {
+    towel.finish();
+    spots.clearSpots();
+    retire(hands);
+    towel.putAway();
+    scenery.closeUpTray.goOut(1s, {icon});
+    scenery.barPlate.goOut(1s, bar);
+    scenery.mess.windowCrack.hide();
+    scenery.mess.windowDust.hide();
+    scenery.window.closeUp.closeAfter(2s);
+    room.schedule(ToolBack_Sound, 1s);
+    room.schedule(ToolCome_Sound, 2s);
+    room.schedule(room.Etc_Method, 2.5s);
+    scenery.barPlate.comeIn(2s);
+    handOver(2.5s);
+  }
+
+  Nodes runningWater;
+  Sprites hands = room.handMarkers(handPlaces);
+  Sprites zones = room.hitBoxes(spotPlaces, {2, 4}, 15);
+  Bar& bar = scenery.barPlate.addBar();
+  Sprite& icon = room.sprite("towel_thumbpck.png", {1120.4, 129.63}, onTray);
+  Tool towel{room,
+             {.waiting = Step::TowelWaiting,
+              .held = room.sprite("Towel_usepck.png", {362.4, 124.39}, notYetHeld),
+              .icon = &icon,
+              .home = {362.4, 124.39},
+              .hitBox = {&room.hitBox({4694.8, 633.69}, 1, 30)},
+              .loop = onceWorking("towel12.mp3")}};
+  const Sprites& dust = scenery.window.dust;
+  RubJob spots{towel,
+               bar,
+               1.96,
+               {{zones[0], spotBursts[0], &dust[0], &hands[0]}, {zones[1], spotBursts[1], &dust[1], &hands[1]}}};
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeSpray(Scenery& scenery) { return std::make_unique<Spray>(scenery); }
+std::unique_ptr<Job> makeTowel(Scenery& scenery) { return std::make_unique<Towel>(scenery); }
+
+}  // namespace rooms::gate
