@@ -1,0 +1,169 @@
+#include "tests/players/player.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace players {
+namespace {
+
+constexpr Seconds patience = 20min;
+constexpr float stride = 24;  // how far the finger goes in a frame
+
+}  // namespace
+
+void Player::finish() {
+  playUntil([] { return false; });
+}
+
+void Player::until(int step) {
+  const bool written = playUntil([this, step, seen = game.events().size()]() mutable {
+    for (const auto& events = game.events(); seen < events.size(); ++seen) {
+      if (events[seen].kind == harness::Event::Kind::Step && events[seen].step == step) return true;
+    }
+    return false;
+  });
+  if (!written) throw std::runtime_error("the room ended without step " + std::to_string(step));
+}
+
+bool Player::playUntil(std::function<bool()> enough) {
+  enough_ = std::move(enough);
+  deadline_ = game.time() + patience;
+  try {
+    if (game.isPressed()) lift();
+    if (game.isPopupOpen()) tapAt(popupNo);
+    while (!nextButtonStands()) {
+      act();
+      wait(0.1s);
+    }
+  } catch (const Enough&) {
+    return true;
+  }
+  return false;
+}
+
+bool Player::nextButtonStands() {
+  const Sprite& next = game.room()->nextButton();
+  const Vec2 place = next.position();
+  if (!harness::screen.contains(place)) return false;
+  wait(0.25s);
+  return next.position() == place;
+}
+
+void Player::afterFrame() const {
+  if (game.room() == nullptr) throw std::runtime_error("the player has left the room");
+  if (enough_()) throw Enough{};
+  if (game.time() > deadline_) throw std::runtime_error("the player is stuck at step " + std::to_string(step()));
+}
+
+std::vector<const Sprite*> Player::findAll(const std::string& stem) const {
+  const std::vector<Sprite*> found = game.shown(stem);
+  return {found.begin(), found.end()};
+}
+
+const Sprite* Player::find(const std::string& stem) const {
+  const auto found = findAll(stem);
+  return found.empty() ? nullptr : found.back();
+}
+
+Vec2 Player::middleOf(const engine::Node& node) const {
+  const Box box = harness::screenBox(node);
+  const Box& screen = harness::screen;
+  const Box part{std::max(box.left, screen.left), std::max(box.bottom, screen.bottom),
+                 std::min(box.right, screen.right), std::min(box.top, screen.top)};
+  return game.room()->fromScreen(part.centre());
+}
+
+Vec2 Player::onScreen(Vec2 point) const {
+  const Box& screen = harness::screen;
+  return game.room()->toScreen().apply(
+      {std::clamp(point.x, screen.left + 1, screen.right - 1), std::clamp(point.y, screen.bottom + 1, screen.top - 1)});
+}
+
+void Player::press(Vec2 point) {
+  finger_ = point;
+  game.down(onScreen(point));
+  afterFrame();
+  stepInHand_ = step();
+}
+
+bool Player::moveTo(Vec2 point) {
+  finger_ = point;
+  game.move(onScreen(point));
+  afterFrame();
+  return step() == stepInHand_;
+}
+
+bool Player::glideTo(Vec2 point) {
+  while (engine::length(point - finger_) > stride) {
+    if (!moveTo(finger_ + (point - finger_) * (stride / engine::length(point - finger_)))) return false;
+  }
+  return moveTo(point);
+}
+
+bool Player::scrubAt(Vec2 point, int moves) {
+  if (!glideTo(point)) return false;
+  for (int move = 0; move < moves; ++move) {
+    if (!moveTo(point + Vec2{move % 2 == 0 ? 4.0f : -4.0f, 0})) return false;
+  }
+  return true;
+}
+
+void Player::lift() {
+  game.up();
+  afterFrame();
+}
+
+void Player::wait(Seconds time) {
+  for (const Seconds end = game.time() + time; !engine::reached(game.time(), end);) {
+    game.frame();
+    afterFrame();
+  }
+}
+
+void Player::tapAt(Vec2 point) {
+  press(point);
+  lift();
+}
+
+void Player::tap(const std::string& stem) {
+  if (const Sprite* thing = find(stem)) tapAt(middleOf(*thing));
+}
+
+void Player::carry(const std::string& stem, const std::vector<Vec2>& path) {
+  if (const Sprite* thing = find(stem)) carry(*thing, path);
+}
+
+void Player::carry(const Sprite& thing, const std::vector<Vec2>& path) {
+  press(middleOf(thing));
+  for (const Vec2 point : path) {
+    if (!glideTo(point)) break;
+  }
+  lift();
+}
+
+void Player::carryToRing(const std::string& stem, Vec2 reach) {
+  const auto rings = findAll("Roundpck");
+  if (!rings.empty()) carry(stem, {middleOf(*rings.front()) - reach});
+}
+
+void Player::rub(const std::string& stem, const std::vector<Vec2>& spots, int moves, Vec2 reach) {
+  const Sprite* tool = find(stem);
+  if (tool == nullptr) return;
+  press(middleOf(*tool));
+  for (const Vec2 spot : spots) {
+    if (!scrubAt(spot - reach, moves)) break;
+  }
+  lift();
+}
+
+std::vector<Vec2> Player::rows(const Box& box, float spacing, Vec2 reach) {
+  std::vector<Vec2> path;
+  for (int row = 0; box.top - static_cast<float>(row) * spacing >= box.bottom; ++row) {
+    const float y = box.top - static_cast<float>(row) * spacing;
+    path.push_back(Vec2{row % 2 == 0 ? box.left : box.right, y} - reach);
+    path.push_back(Vec2{row % 2 == 0 ? box.right : box.left, y} - reach);
+  }
+  return path;
+}
+
+}  // namespace players

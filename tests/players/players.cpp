@@ -1,0 +1,16 @@
+#include "tests/players/players.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace players {
+
+std::unique_ptr<Player> playerFor(harness::Game& game) {
+  static const std::map<int, std::unique_ptr<Player> (*)(harness::Game&)> table{
+      {1, gatePlayer},
+  };
+  if (game.room() == nullptr) throw std::runtime_error("no room is open");
+  return table.at(game.room()->number())(game);
+}
+
+}  // namespace players

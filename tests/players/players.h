@@ -1,0 +1,9 @@
+#pragma once
+
+#include "tests/players/player.h"
+
+namespace players {
+
+std::unique_ptr<Player> gatePlayer(harness::Game& game);
+
+}  // namespace players

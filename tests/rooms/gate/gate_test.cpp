@@ -1,0 +1,116 @@
+#include "rooms/gate/steps.h"
+#include "tests/rooms/room_test.h"
+
+namespace rooms::gate {
+namespace {
+
+class Gate : public RoomTest {
+ protected:
+  Gate() : RoomTest(1) {}
+
+  /// From the last writing of one step to the first writing of another.
+  Seconds between(int from, int to) const {
+    Seconds start{0};
+    for (const Event& event : game.events()) {
+      if (event.kind != Event::Kind::Step) continue;
+      if (event.step == to) return event.time - start;
+      if (event.step == from && start == 0s) start = event.time;
+    }
+    return -1s;
+  }
+};
+
+TEST_F(Gate, IsFinishedByTouchesThroughEveryStep) {
+  player->finish();
+
+  const std::vector<int> steps = game.steps();
+  EXPECT_EQ(std::set(steps.begin(), steps.end()).size(), 103);
+  EXPECT_EQ(steps.back(), static_cast<int>(Step::Done));
+  EXPECT_EQ(game.room()->nextButton().position(), (Vec2{174, 955.5}));
+  EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
+
+  struct Pause {
+    int busy;
+    int waiting;
+    double seconds;
+  };
+  for (const auto& [busy, waiting, seconds] : {Pause{3, 4, 6.6},
+                                               {6, 7, 3.1},
+                                               {12, 13, 2.1},
+                                               {22, 23, 2.1},
+                                               {34, 35, 3.6},
+                                               {40, 41, 5.1},
+                                               {46, 47, 7.6},
+                                               {59, 60, 6.1},
+                                               {62, 63, 3.6},
+                                               {65, 66, 6.3},
+                                               {68, 69, 5.8},
+                                               {72, 73, 8.1},
+                                               {76, 77, 4.1},
+                                               {78, 79, 7.1},
+                                               {86, 87, 4.8},
+                                               {90, 91, 6.6},
+                                               {95, 96, 7.6},
+                                               {101, 102, 5.1}}) {
+    EXPECT_NEAR(between(busy, waiting).count(), seconds, 0.02) << "step " << busy;
+  }
+}
+
+TEST_F(Gate, SurvivesMashing) { expectToSurviveMashing(); }
+
+TEST_F(Gate, TheLastTargetEndsItsJobOnReleaseAndNeverBringsTheWaitingStepBack) {
+  for (const int done : {3, 59, 72, 76, 86, 90}) {
+    player->until(done);
+    const auto before = static_cast<long>(game.steps().size());
+    game.wait(8.2s);
+    const std::vector<int> steps = game.steps();
+    EXPECT_THAT(std::vector(steps.begin() + before, steps.end()), ElementsAre(done, done + 1));
+  }
+}
+
+TEST_F(Gate, AToolCaughtOnItsWayHomeStillLeavesTheScreen) {
+  playTo(Step::SoapWaiting);
+  pull({620, 174}, {20, 60});
+  game.up();
+  game.wait(0.1s);
+  pull(sprite("Soappck.png").position(), {40, 80});
+  ASSERT_TRUE(isAt(Step::SoapInHand));
+  game.up();
+  game.wait(0.5s);
+  EXPECT_EQ(sprite("Soappck.png").position(), (Vec2{620.4, 174.63}));
+
+  playTo(Step::ShowerWaiting);
+  EXPECT_FALSE(isShown("Soap"));
+}
+
+TEST_F(Gate, AMatchStruckOnItsWayHomeLandsByItsFlame) {
+  playTo(Step::StickWaiting);
+  pull({657, 131}, {20, 1000});
+  game.up();
+  pull(sprite("fire_stick02pck.png").position(), {460, 80});
+  ASSERT_TRUE(isAt(Step::StickStruck));
+  game.wait(2.2s);
+  EXPECT_NEAR(length(sprite("fire_stick02pck.png").position() - Vec2{518.8, 96.6}), 0, 0.01);
+}
+
+TEST_F(Gate, TheAxeNeedsExactly245Strokes) {
+  playTo(Step::AxeWaiting);
+  game.down({690, 70});
+  for (int stroke = 1; stroke <= 245; ++stroke) {
+    ASSERT_TRUE(isAt(Step::AxeInHand));
+    game.move({400.0f + static_cast<float>(stroke % 2), 109});
+  }
+  EXPECT_TRUE(isAt(Step::GroundChopped));
+  EXPECT_THAT(game.audibleLoops(), IsEmpty());
+}
+
+TEST_F(Gate, TheRabbitFallsSilentOnceItIsFed) {
+  playTo(Step::RabbitFed);
+  const long squeaks = timesPlayed("Rabbit_Sound.mp3");
+  EXPECT_GT(squeaks, 2);
+  game.wait(20s);
+  EXPECT_EQ(timesPlayed("Rabbit_Sound.mp3"), squeaks);
+}
+
+}  // namespace
+}  // namespace rooms::gate

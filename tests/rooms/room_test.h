@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tests/players/masher.h"
+
+namespace rooms {
+
+using harness::Event;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// One room, just opened, with its player. An asset that cannot be loaded fails the test.
+class RoomTest : public testing::Test {
+ protected:
+  explicit RoomTest(int number) : number_(std::to_string(number)) {
+    game.open(number_);
+    player = players::playerFor(game);
+  }
+  void TearDown() override { EXPECT_THAT(game.names(Event::Kind::Missing), IsEmpty()); }
+
+  int step() const { return game.room()->step(); }
+  template <class Step>
+  bool isAt(Step expected) const {
+    return step() == static_cast<int>(expected);
+  }
+  template <class Step>
+  void playTo(Step target) {
+    player->until(static_cast<int>(target));
+  }
+  bool isShown(const std::string& stem) const { return !game.shown(stem).empty(); }
+  const Sprite& sprite(const std::string& picture) const { return *game.sprites(picture).at(0); }
+  long timesPlayed(const std::string& file) const { return std::ranges::count(game.names(Event::Kind::Sound), file); }
+
+  void tap(Vec2 point) {
+    game.down(point);
+    game.up();
+  }
+  /// One long move, and the finger stays down.
+  void pull(Vec2 from, Vec2 to) {
+    game.down(from);
+    game.move(to);
+  }
+
+  /// A toddler's play must end like a clean one. MASH_SEEDS asks for more runs, MASH_FIRST for other ones.
+  void expectToSurviveMashing() {
+    player->finish();
+    game.wait(10s);
+    const auto clean = players::picturesInView(game);
+    const int first = setting("MASH_FIRST", 1);
+    for (int seed = first; seed < first + setting("MASH_SEEDS", 6) && !HasFailure(); ++seed) {
+      SCOPED_TRACE("seed " + std::to_string(seed));
+      game.open(number_);
+      EXPECT_NO_THROW(players::Masher(game, seed).playThrough());
+      const auto mashed = players::picturesInView(game);
+      std::vector<std::string> differences;
+      std::ranges::set_symmetric_difference(mashed, clean, std::back_inserter(differences));
+      EXPECT_THAT(differences, IsEmpty());
+      EXPECT_THAT(game.audibleLoops(), testing::UnorderedElementsAreArray(player->lastingLoops()));
+      EXPECT_THAT(game.names(Event::Kind::Missing), IsEmpty());
+    }
+  }
+
+  harness::Game game{{.assets = TIDY_ASSETS_DIR}};
+  std::unique_ptr<players::Player> player;
+
+ private:
+  static int setting(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::stoi(value) : fallback;
+  }
+
+  std::string number_;
+};
+
+}  // namespace rooms
