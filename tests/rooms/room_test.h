@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tests/players/hint_follower.h"
 #include "tests/players/masher.h"
 
 namespace rooms {
@@ -43,6 +44,11 @@ class RoomTest : public testing::Test {
   void pull(Vec2 from, Vec2 to) {
     game.down(from);
     game.move(to);
+  }
+
+  /// Doing what a hint shows must get the job on, but for the few that no picture's size can make true.
+  void expectHintsToLeadOn(const std::vector<std::string>& exceptions = {}) {
+    EXPECT_EQ(players::followHints(game), exceptions);
   }
 
   /// A toddler's play must end like a clean one. MASH_SEEDS asks for more runs, MASH_FIRST for other ones.
