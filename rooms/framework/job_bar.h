@@ -20,6 +20,8 @@ class BarPlate {
   /// Stands in view from the start, where it shows nothing while it is empty.
   Bar& addBar();
   void comeIn(Seconds delay);
+  /// Stands in its place at once, without a slide.
+  void appear() { plate_.setPosition(place_.parkedAt + place_.inward); }
   /// Takes the finished job's bar away with it, for good.
   void goOut(Seconds delay, Bar& finished);
 
