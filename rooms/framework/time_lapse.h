@@ -1,0 +1,25 @@
+#pragma once
+
+#include "rooms/framework/room.h"
+
+namespace rooms {
+
+/// A ticking clock that stands over the room while an hour goes by in eight seconds.
+class TimeLapse {
+ public:
+  static constexpr Seconds duration = 8s;
+
+  explicit TimeLapse(Room& room);
+
+  void runAfter(Seconds delay) const;
+
+ private:
+  Room& room_;
+  Sprite& backdrop_;
+  Sprite& pendulum_;
+  Sprite& face_;
+  Sprite& hourHand_;
+  Sprite& minuteHand_;
+};
+
+}  // namespace rooms
