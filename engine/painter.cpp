@@ -64,14 +64,15 @@ void Painter::add(Stamp stamp) {
 std::vector<Stamp> Painter::finish() {
   std::ranges::stable_sort(entries_, {}, &Entry::globalZ);
   // From the top down, leaving out what lies wholly under the largest solid picture so far.
+  std::ranges::reverse(entries_);
   std::vector<Stamp> stamps;
   stamps.reserve(entries_.size());
   Box covered;
-  for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-    const Box shown = overlap(entry->stamp.bounds(), target_);
+  for (const Entry& entry : entries_) {
+    const Box shown = overlap(entry.stamp.bounds(), target_);
     if (unite(covered, shown) == covered) continue;
-    stamps.push_back(entry->stamp);
-    const Box cover = overlap(coverOf(entry->stamp).value_or(Box{}), target_);
+    stamps.push_back(entry.stamp);
+    const Box cover = overlap(coverOf(entry.stamp).value_or(Box{}), target_);
     if (cover.area() > covered.area()) covered = cover;
   }
   std::ranges::reverse(stamps);

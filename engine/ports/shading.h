@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// A fragment shader in GLSL ES 1.00, complete with its precision and declarations. It may read
+/// A fragment shader in GLSL ES 1.00, complete with its declarations. It may read
 /// `uniform sampler2D u_texture`, `varying vec2 v_texCoord` and `varying vec4 v_colour`; colours are premultiplied.
 struct ShaderProgram {
   std::string fragmentSource;

@@ -7,6 +7,15 @@ namespace {
 
 enum Attribute : GLuint { Position, TexCoord, MaskCoord, Tint };
 
+// Medium precision cannot tell the texels of a screen-sized picture apart on every chip.
+constexpr const char* bestPrecision = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+)";
+
 constexpr const char* vertexSource = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
@@ -46,7 +55,7 @@ void feed(Attribute attribute, GLint count, GLenum type, const void* first) {
 
 Program::Program(const std::string& fragmentSource) : name_(glCreateProgram()) {
   attach(name_, GL_VERTEX_SHADER, vertexSource);
-  attach(name_, GL_FRAGMENT_SHADER, fragmentSource.c_str());
+  attach(name_, GL_FRAGMENT_SHADER, (bestPrecision + fragmentSource).c_str());
   glBindAttribLocation(name_, Position, "a_position");
   glBindAttribLocation(name_, TexCoord, "a_texCoord");
   glBindAttribLocation(name_, MaskCoord, "a_maskCoord");

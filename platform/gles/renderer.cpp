@@ -12,20 +12,17 @@ using engine::Stamp;
 using engine::Vec2;
 
 constexpr std::string_view plainShader = R"(
-precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
 
 constexpr std::string_view tintedShader = R"(
-precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 varying vec4 v_colour;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour; })";
 
 constexpr std::string_view maskedShader = R"(
-precision mediump float;
 uniform sampler2D u_texture;
 uniform sampler2D u_mask;
 varying vec2 v_texCoord;
@@ -35,7 +32,6 @@ void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour * textu
 
 // The texture coordinate is the way from the mark's middle line.
 constexpr std::string_view markShader = R"(
-precision mediump float;
 uniform float u_radius;
 varying vec2 v_texCoord;
 varying vec4 v_colour;
