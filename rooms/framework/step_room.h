@@ -1,29 +1,13 @@
 #pragma once
 
 #include <span>
-#include <type_traits>
 
+#include "rooms/framework/any_step.h"
 #include "rooms/framework/burst.h"
 #include "rooms/framework/hint.h"
 #include "rooms/framework/room.h"
 
 namespace rooms {
-
-/// A value of any room's `Step` enum.
-struct AnyStep {
-  int value;
-
-  template <class Step>
-  requires std::is_enum_v<Step>
-  constexpr AnyStep(Step step) : value(static_cast<int>(step)) {}  // NOLINT(google-explicit-constructor)
-
-  /// A job's steps count up: waiting, in hand, busy.
-  constexpr AnyStep next() const {
-    AnyStep following = *this;
-    ++following.value;
-    return following;
-  }
-};
 
 /// What `Etc_Method` does if it finds the room at this step.
 struct StepCelebration {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include "rooms/framework/tray_room/tray_room.h"
+
+namespace rooms {
+
+/// A tool's two pictures: the icon that waits, and the one in the finger. For a few tools they are one node.
+struct ToolPictures {
+  Sprite& icon;
+  Sprite& held;
+};
+
+/// A tool of a tray room. It follows the finger and, let go, flies back to where the hint starts.
+class TrayTool {
+ public:
+  struct Habits {
+    const char* loop = nullptr;      ///< started paused at each pick-up
+    std::optional<Vec2> hitBoxAt{};  ///< from where the tool was before the move, so the box trails by one move
+    std::optional<float> hitBoxScale{};
+    Node* particle = nullptr;
+    Vec2 particleAt{};
+    bool bringsBar = false;  ///< at the first pick-up
+    bool hintsOnReturn = false;
+    Action (*returnEasing)(const Action&) = backIn;
+    const char* returnSound = flyBackSound;
+  };
+
+  TrayTool(TrayRoom& room, ToolPictures pictures, const Habits& habits);
+  TrayTool(const TrayTool&) = delete;
+  TrayTool& operator=(const TrayTool&) = delete;
+  virtual ~TrayTool() = default;
+
+  /// Call this when the tool has slid in: until then it cannot be picked up.
+  void arrived();
+  /// Hides the held picture and brings the icon back.
+  void putDown() const;
+
+  TrayRoom& room;
+  Sprite& icon;
+  Sprite& held;
+  LoopSound loop;
+
+  // What the job adds, each run after the tool has done its own part.
+  Callback onPickUp;
+  Callback onMove;
+  Callback onRelease;
+  Callback onReturn;
+
+ protected:
+  void showParticle(bool shown) const;
+
+ private:
+  void pickUp();
+  void follow(Vec2 finger);
+  void letGo();
+  void land();
+
+  Habits habits_;
+  bool arrived_ = false;
+  bool barBrought_ = false;
+};
+
+}  // namespace rooms
