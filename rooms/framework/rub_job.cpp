@@ -54,4 +54,11 @@ void RubJob::clearSpots() {
   for (const Spot& spot : spots_) spot.zone.setOpacity(0);
 }
 
+void RubJob::clearRemainingSpots() {
+  clearDirt();
+  for (const Spot& spot : spots_) {
+    if (spot.zone.position() != parkingPlace) spot.zone.setOpacity(0);
+  }
+}
+
 }  // namespace rooms

@@ -27,6 +27,8 @@ class RubJob {
   void clearDirt();
   /// Clears the zones too, so that every spot is celebrated once more on the next move.
   void clearSpots();
+  /// Clears only the spots that have not come clean yet, so that none is celebrated twice.
+  void clearRemainingSpots();
 
  private:
   void work();
