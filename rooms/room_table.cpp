@@ -1,6 +1,7 @@
 #include <map>
 
 #include "app/rooms.h"
+#include "rooms/balcony/balcony.h"
 #include "rooms/gate/gate.h"
 
 namespace app {
@@ -9,6 +10,7 @@ std::unique_ptr<engine::Scene> createRoom(int number) {
   using namespace rooms;
   static const std::map<int, std::unique_ptr<Scene> (*)()> ring{
       {1, gate::Gate_View::createScene},
+      {6, balcony::Balcony_View::createScene},
   };
   return ring.contains(number) ? ring.at(number)() : nullptr;
 }

@@ -5,5 +5,6 @@
 namespace players {
 
 std::unique_ptr<Player> gatePlayer(harness::Game& game);
+std::unique_ptr<Player> balconyPlayer(harness::Game& game);
 
 }  // namespace players

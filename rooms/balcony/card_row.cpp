@@ -1,0 +1,82 @@
+#include "rooms/balcony/card_row.h"
+
+namespace rooms::balcony {
+namespace {
+
+constexpr Vec2 upward{0, 500};
+
+void oneByOne(const Sprites& row, Seconds delay, Seconds gap, const Action& motion) {
+  for (std::size_t index = 0; index < row.size(); ++index) row[index].run(wait(delay + gap * index), motion);
+}
+
+}  // namespace
+
+CardRow::CardRow(PropLayer& room, std::string_view pattern, const std::vector<float>& columns, float shift) {
+  Places parked;
+  for (const float x : columns) {
+    cards.add(room.sprite("penalpck.png", {x, -401.7}, onTray));
+    places_.push_back({x + shift, 76.6});
+    parked.push_back(places_.back() - upward);
+  }
+  pictures = room.family(pattern, parked, onTray);
+}
+
+Timing CardRow::whooshes(Seconds delay, Seconds gap) const {
+  return every(gap).repeats(static_cast<int>(cards.size()) - 1).firstAfter(delay);
+}
+
+void CardRow::rise(Seconds delay, Seconds gap) const {
+  oneByOne(cards, delay, gap, slideIn(upward));
+  oneByOne(pictures, delay, gap, slideIn(upward));
+}
+
+void CardRow::sink(Seconds delay) const {
+  sinkEmpty(delay);
+  oneByOne(pictures, delay, 0.1s, slideOut(-upward));
+}
+
+void CardRow::sinkEmpty(Seconds delay) const { oneByOne(cards, delay, 0.1s, slideOut(-upward)); }
+
+Offer::Offer(StepRoom& room, Setup setup) : room_(room), setup_(std::move(setup)) {
+  room.onPress([this](Vec2 point) {
+    if (room_.isAt(setup_.waiting) && state_ == State::OnCard && setup_.icon.contains(point)) pickUp();
+  });
+  room.onDrag([this](const Touch& touch) {
+    if (state_ != State::InHand) return;
+    setup_.held.setPosition(touch.point);
+    setup_.moved();
+  });
+  room.onRelease([this] {
+    if (state_ == State::InHand) putBack();
+  });
+}
+
+void Offer::use() {
+  state_ = State::Used;
+  play(onTargetSound);
+  room_.endEvent();
+}
+
+void Offer::pickUp() {
+  state_ = State::InHand;
+  play(clickSound);
+  room_.hint().dismiss();
+  // A return still under way would hide it in the hand.
+  Nodes{setup_.icon, setup_.held}.stopActions();
+  setup_.icon.hide();
+  setup_.held.show();
+  setup_.pickedUp();
+}
+
+void Offer::putBack() {
+  state_ = State::OnCard;
+  play(putBackSound);
+  setup_.held.run(flyTo(0.5s, setup_.home));
+  if (&setup_.icon != &setup_.held) {
+    setup_.held.run(hideAfter(0.5s));
+    setup_.icon.run(showAfter(0.5s));
+  }
+  setup_.letGo();
+}
+
+}  // namespace rooms::balcony

@@ -1,0 +1,110 @@
+// The child tries out garlands for the arch and, last of all, carpets for the floor, and keeps one of each.
+
+#include "rooms/balcony/card_row.h"
+#include "rooms/balcony/jobs.h"
+
+namespace rooms::balcony {
+namespace {
+
+constexpr Burst Vel_Particle = celebration({393.6, 886.1});
+/// It stays under the cards.
+constexpr Burst Matress_Particle{
+    .file = "Gen_Par.plist", .at = {394.8, 191.1}, .z = 8, .sound = sparkleSound, .praiseAfter = 0.25s};
+constexpr Vec2 doneButtonAt{674.4, 237.1};
+
+/// Five samples on cards. Its steps are waiting, trying one out, and chosen.
+class Decoration : public BalconyJob {
+ public:
+  struct Setup {
+    AnyStep waiting;
+    Sprite& decoration;
+    const char* pictures;
+    const char* samples;
+    float sampleShift;
+    const Burst& burst;
+    Seconds readyAfter;
+  };
+
+  void arrive(Seconds delay) override {
+    row.rise(delay);
+    room.schedule(ToolBack_Sound2, row.whooshes(delay));
+    room.stepAfter(delay + setup.readyAfter, setup.waiting);
+  }
+
+ protected:
+  Decoration(Scenery& scenery, const Setup& given) : BalconyJob(scenery), setup(given) {
+    int number = 0;
+    for (const Sprite& sample : row.pictures) {
+      room.onTap(setup.waiting, sample, [this, chosen = ++number] { tryOut(chosen); });
+    }
+    room.onPress([this](Vec2 point) {
+      if (room.isAt(setup.waiting) && doneButton.contains(point)) keep();
+    });
+  }
+
+  virtual void goOn(Seconds delay) = 0;
+
+ private:
+  void tryOut(int number) {
+    play(clickSound);
+    setup.decoration.setPicture(numbered(setup.pictures, number));
+    setup.decoration.show();
+    doneButton.setPosition(doneButtonAt);
+    room.schedule(setup.burst, 0.1s);
+    room.stepAfter(1s, setup.waiting);
+  }
+
+  void keep() {
+    room.setStep(setup.waiting.next().next());
+    play(clickSound);
+    doneButton.setPosition(doneButtonAt + offToTheRight);
+    row.sink(0s);
+    room.schedule(ToolBack_Sound, row.whooshes(1s));
+    goOn(1.4s);
+  }
+
+  Setup setup;
+  CardRow row{room, setup.samples, CardRow::fiveColumns(), setup.sampleShift};
+  Sprite& doneButton = room.sprite("done_button.png", doneButtonAt + offToTheRight, onTray);
+};
+
+class Garland : public Decoration {
+ public:
+  explicit Garland(Scenery& scenery)
+      : Decoration(scenery, {.waiting = Step::GarlandWaiting,
+                             .decoration = scenery.terrace.garland,
+                             .pictures = "well_%dpck.png",
+                             .samples = "well_thume_%dpck.png",
+                             .sampleShift = 0,
+                             .burst = Vel_Particle,
+                             .readyAfter = 1.4s}) {}
+
+ private:
+  void goOn(Seconds delay) override { handOver(delay); }
+};
+
+class Carpet : public Decoration {
+ public:
+  explicit Carpet(Scenery& scenery)
+      : Decoration(scenery, {.waiting = Step::CarpetWaiting,
+                             .decoration = scenery.furniture.carpet,
+                             .pictures = "carpet_%dpck.png",
+                             .samples = "carpet_thume_%dpck.png",
+                             .sampleShift = 5,
+                             .burst = Matress_Particle,
+                             .readyAfter = 1.5s}) {}
+
+ private:
+  void goOn(Seconds delay) override {
+    scenery.nextButton.run(wait(delay), moveBy(1s, {500, 0}));
+    room.schedule(room.View_End_Method, delay);
+    room.stepAfter(3s, Step::Done);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeGarland(Scenery& scenery) { return std::make_unique<Garland>(scenery); }
+std::unique_ptr<Job> makeCarpet(Scenery& scenery) { return std::make_unique<Carpet>(scenery); }
+
+}  // namespace rooms::balcony

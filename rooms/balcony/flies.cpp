@@ -1,0 +1,142 @@
+// Five flies zigzag over the balcony from the start, until the net has caught them all.
+
+#include <algorithm>
+
+#include "rooms/balcony/jobs.h"
+
+namespace rooms::balcony {
+namespace {
+
+enum class Heading { Left = -1, Right = 1 };
+
+/// A fly goes out and back for ever, and may rest before either way.
+struct Route {
+  Vec2 start;
+  Heading out;
+  int zigzags;
+  Seconds leg;
+  Seconds restBeforeOut;
+  Seconds restBeforeBack;
+  const char* caughtSound;
+  bool ringTurnsToo = false;
+};
+
+constexpr std::array<Route, 5> routes{{
+    {{658.8, 875.3}, Heading::Left, 5, 0.5s, 0s, 0s, "Germ_kill_4.mp3"},
+    {{658.8, 768.9}, Heading::Left, 2, 0.5s, 2.34s, 1.67s, "germs_out_1.mp3"},
+    {{86.4, 768.9}, Heading::Right, 2, 0.5s, 0s, 0s, "germs_out_2.mp3"},
+    {{658.8, 648.9}, Heading::Left, 5, 0.5s, 1.67s, 1.67s, "germs_out_3.mp3"},
+    {{700, 328.1}, Heading::Left, 5, 0.7s, 0s, 1.67s, "germs_out_4.mp3", true},
+}};
+
+/// A caught fly fidgets to the left and back, and may rest after either move.
+struct Fidget {
+  Vec2 at;
+  float rotation;
+  Seconds restAtLeft;
+  Seconds restAtRight;
+};
+
+constexpr std::array<Fidget, 5> fidgets{{
+    {{696, 127.1}, 0, 0s, 0s},
+    {{686.4, 109.1}, 90, 0s, 1s},
+    {{704.4, 92.8}, 180, 0.49s, 0s},
+    {{692.4, 71.2}, -20, 0.49s, 0s},
+    {{693.6, 146.9}, 0, 2s, 0s},
+}};
+
+Action flight(const Route& route, bool turning) {
+  const auto zigzag = [&route](float stride) {
+    return repeat(route.zigzags, moveBy(route.leg, {stride, -50}), moveBy(route.leg, {stride, 50}));
+  };
+  const float stride = 50 * static_cast<float>(route.out);
+  return forever(wait(route.restBeforeOut), zigzag(stride), flip(turning && route.out == Heading::Left),
+                 wait(route.restBeforeBack), zigzag(-stride), flip(turning && route.out == Heading::Right));
+}
+
+class Flies : public BalconyJob {
+ public:
+  explicit Flies(Scenery& scenery) : BalconyJob(scenery) {
+    catchLayer.setZ(toolZ);
+    for (std::size_t index = 0; index < routes.size(); ++index) addFly(routes[index], fidgets[index]);
+    audio().preload("bee.mp3");
+    buzz.start("bee.mp3");
+    net.onDrag([this](const Touch&) { catchOne(); });
+    net.onLetGo([this] { net.whileReturning(catchLayer, flyTo(0.5s, {0, 0})); });
+    room.onProgress([this] {
+      if (net.isInHand() && std::ranges::all_of(caught, &Sprite::isVisible)) finish();
+    });
+  }
+
+  void arrive(Seconds delay) override {
+    scenery.tray.comeIn(delay, {net.held()});
+    rings.run(showAfter(delay + 1s));
+    room.awaitDrag(delay + 1s, Step::NetWaiting, {636, 124.4}, {453.6, 742.8});
+  }
+
+ private:
+  void addFly(const Route& route, const Fidget& fidget) {
+    const Sprites wings = room.frames("fly_%dpck.png", 2, route.start, {.flipped = route.out == Heading::Right});
+    wings[0].run(forever(wait(0.25s), hideFor(0.25s)));
+    wings[1].run(forever(wait(0.25s), showFor(0.25s)));
+    wings.run(flight(route, true));
+    flies.push_back(wings);
+
+    Sprite& ring = room.ring(route.start);
+    ring.run(flight(route, route.ringTurnsToo));
+    rings.add(ring);
+
+    Sprite& inNet =
+        catchLayer.sprite("fly_1pck.png", fidget.at, {.z = toolZ, .rotation = fidget.rotation, .hidden = true});
+    inNet.run(
+        forever(moveBy(0.1s, {-10, 0}), wait(fidget.restAtLeft), moveBy(0.1s, {10, 0}), wait(fidget.restAtRight)));
+    caught.add(inNet);
+  }
+
+  /// Takes one picture of one fly at most; the other flies on until the net meets it too.
+  void catchOne() {
+    for (std::size_t index = 0; index < flies.size(); ++index) {
+      for (Sprite& wings : flies[index]) {
+        if (!net.touches(wings)) continue;
+        retire(wings);
+        rings[index].hide();
+        caught[index].show();
+        play(routes[index].caughtSound);
+        room.schedule(room.rendomsound, 0.5s);
+        return room.endEvent();
+      }
+    }
+  }
+
+  void finish() {
+    for (const Sprites& fly : flies) retire(fly);
+    net.finish();
+    buzz.stop();
+    net.held().run(wait(0.5s), net.flyHome());
+    catchLayer.run(wait(0.5s), flyTo(1s, {0, 0}));
+    scenery.tray.goOut(1.5s, {net.held(), catchLayer});
+    room.schedule(ToolBack_Sound, 1.5s);
+    room.schedule(room.Etc_Method, 0.5s);
+    handOver(2.5s);
+  }
+
+  std::vector<Sprites> flies;  ///< each is two pictures, wings up and wings down
+  Sprites rings;
+  Sprites caught;
+  LoopSound buzz;
+  PropLayer& catchLayer = room.add<PropLayer>();
+  Tool net{room,
+           {.waiting = Step::NetWaiting,
+            .held = room.sprite("netpck.png", {1097.6, 43.3}, {.z = toolZ, .anchor = {0.1, 0.1}}),
+            .home = {597.6, 43.3},
+            .hitBox = {&room.sprite("Gen_efaultpck.png", {3101, 90},
+                                    {.scale = {1, 2}, .z = toolZ, .rotation = 20, .hidden = true}),
+                       {45, 110}},
+            .riders = {{&catchLayer, {-590, -50}}}}};
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeFlies(Scenery& scenery) { return std::make_unique<Flies>(scenery); }
+
+}  // namespace rooms::balcony

@@ -1,0 +1,131 @@
+// A tap brings the table near. The spray takes two stains off it, and the cloth three patches of dust.
+
+#include "rooms/balcony/jobs.h"
+#include "rooms/framework/rub_job.h"
+
+namespace rooms::balcony {
+namespace {
+
+constexpr Vec2 mistHome{638.4, 197.4};
+constexpr Vec2 sprayParkedAt{1157.6, 153.2};
+
+class Spray : public BalconyJob {
+ public:
+  explicit Spray(Scenery& scenery) : BalconyJob(scenery) {
+    room.onTap(Step::TableWaiting, room.hitBox({382.8, 461.5}, {4, 2}, toolZ), [this] { open(); });
+    spray.onPickUp([this] {
+      bottle.run(forever(wait(0.25s), hideFor(0.25s)));
+      puff.run(forever(wait(0.25s), showFor(0.25s)));
+    });
+    spray.onLetGo([this] {
+      rest();
+      spray.whileReturning(pressed, spray.flyHome(0.5s));
+      spray.whileReturning(mist, flyTo(0.5s, mistHome));
+    });
+    whenFull(room, bar, [this] { finish(); });
+  }
+
+  void arrive(Seconds delay) override { room.awaitTap(delay, Step::TableWaiting, {399.6, 542.6}); }
+
+ private:
+  void open() {
+    scenery.table.closeUp.openOnTap();
+    scenery.barPlate.comeIn(0.5s);
+    scenery.tray.comeIn(0.5s, {bottle, pressed});
+    room.playAfter(0.5s, whooshSound);
+    hands.run(showAfter(1.5s));
+    room.awaitDrag(1.5s, Step::SprayWaiting, {620.4, 136.1}, {493.2, 317.3});
+  }
+
+  void rest() {
+    puff.stopActions();
+    puff.hide();
+    bottle.stopActions();
+    bottle.show();
+  }
+
+  void finish() {
+    spray.finish();
+    spots.clearSpots();
+    retire(hands);
+    rest();
+    Nodes{bottle, pressed}.run(spray.flyHome());
+    mist.run(flyTo(1s, mistHome));
+    scenery.barPlate.goOut(1s, bar);
+    scenery.tray.goOut(1s, {bottle, pressed, mist});
+    room.schedule(ToolBack_Sound, 1s);
+    room.schedule(ToolCome_Sound, 2s);
+    handOver(2s);
+  }
+
+  Sprites hands = room.handMarkers({{607.2, 388.6}, {262.8, 445.4}});
+  Bar& bar = scenery.barPlate.addBar();
+  Sprite& bottle = room.sprite("spray_01pck.png", sprayParkedAt, onTray);
+  Sprite& pressed = room.sprite("spray_02pck.png", sprayParkedAt, notYetHeld);
+  Node& mist = room.hiddenEmitter("cleaningSpray.plist", mistHome, toolZ);
+  Nodes puff{pressed, mist};
+  Tool spray{room,
+             {.waiting = Step::SprayWaiting,
+              .held = bottle,
+              .home = {657.6, 153.2},
+              .hitBox = {&room.hitBox({3101, 90}, 1, toolZ), {-125, 45}},
+              .riders = {{&pressed}, {&mist, {-17, 48}}},
+              .loop = whileHeld("cleaningSpray.mp3")}};
+  const Sprites& stains = scenery.table.stains;
+  RubJob spots{spray,
+               bar,
+               1.96,
+               {{room.hitBox({548.4, 303.8}, 2), spotless({552, 427.3}, 0.5), &stains[0], &hands[0]},
+                {room.hitBox({210, 327.3}, 2), spotless({217.2, 456.1}, 0.5), &stains[1], &hands[1]}}};
+};
+
+class Cleaner : public BalconyJob {
+ public:
+  explicit Cleaner(Scenery& scenery) : BalconyJob(scenery) {
+    whenFull(room, bar, [this] { finish(); });
+  }
+
+  void arrive(Seconds delay) override {
+    scenery.barPlate.comeIn(delay);
+    scenery.tray.comeIn(delay, {cloth.held()});
+    hands.run(showAfter(delay + 1s));
+    room.awaitDrag(delay + 1s, Step::CleanerWaiting, {614.4, 88.3}, {349.2, 283.9});
+  }
+
+ private:
+  void finish() {
+    cloth.finish();
+    spots.clearSpots();
+    retire(hands);
+    cloth.held().run(cloth.flyHome());
+    scenery.tray.goOut(1s, {cloth.held()});
+    scenery.barPlate.goOut(1s, bar);
+    room.schedule(ToolBack_Sound, 1s);
+    room.schedule(ToolCome_Sound, 2s);
+    handOver(2s);
+  }
+
+  Sprites hands = room.handMarkers({{308.4, 285.8}, {418.8, 260.6}, {577.2, 305.6}});
+  Bar& bar = scenery.barPlate.addBar();
+  Tool cloth{room,
+             {.waiting = Step::CleanerWaiting,
+              .held = room.sprite("Cleanerpck.png", {1151.6, 122.6}, onTray),
+              .home = {651.6, 122.6},
+              .hitBox = {&room.hitBox({3101, 90}, 1, toolZ)},
+              .loop = onceWorking("towel.mp3"),
+              .onRelease = OnRelease::HintAgain}};
+  const Sprites& dust = scenery.table.dust;
+  RubJob spots{cloth,
+               bar,
+               2.94,
+               {{dust[0], spotless({268.8, 245.2}, 0.5), nullptr, &hands[0]},
+                {dust[1], spotless({382.8, 211.9}, 0.5), nullptr, &hands[1]},
+                {dust[2], spotless({530.4, 266}, 0.5), nullptr, &hands[2]}}};
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeSpray(Scenery& scenery) { return std::make_unique<Spray>(scenery); }
+std::unique_ptr<Job> makeCleaner(Scenery& scenery) { return std::make_unique<Cleaner>(scenery); }
+
+}  // namespace rooms::balcony
