@@ -60,7 +60,12 @@ TEST_F(Balcony, IsFinishedByTouchesThroughEveryStep) {
 
 TEST_F(Balcony, SurvivesMashing) { expectToSurviveMashing(); }
 
-TEST_F(Balcony, HintsLeadOn) { expectHintsToLeadOn(); }
+TEST_F(Balcony, HintsLeadOn) {
+  // The first hint starts on a piece of litter, which the player must not have taken by then.
+  game.wait(0.99s);
+  // No fly need be where the net's hint ends, and the glue's hint takes the bottle to the ring, not its tip.
+  expectHintsToLeadOn({"3: ends off target", "20: ends off target"});
+}
 
 TEST_F(Balcony, AToolCaughtOnItsWayHomeKeepsItsHomeAndLeavesTheScreen) {
   struct Case {
