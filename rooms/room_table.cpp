@@ -3,6 +3,7 @@
 #include "app/rooms.h"
 #include "rooms/balcony/balcony.h"
 #include "rooms/gate/gate.h"
+#include "rooms/window/window.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ std::unique_ptr<engine::Scene> createRoom(int number) {
   using namespace rooms;
   static const std::map<int, std::unique_ptr<Scene> (*)()> ring{
       {1, gate::Gate_View::createScene},
+      {2, window::Window_View::createScene},
       {6, balcony::Balcony_View::createScene},
   };
   return ring.contains(number) ? ring.at(number)() : nullptr;

@@ -12,6 +12,7 @@ class Paintable {
 
   Sprite& picture() const { return picture_; }
   void dab(Vec2 at, float radius) const { clip_.stencil().drawDot(at, radius, {255, 108, 170}); }
+  void dabSquare(Vec2 at, float side) const { clip_.stencil().drawPoint(at, side, {218, 117, 255}); }
   void wipe() const { clip_.stencil().clear(); }
 
  private:

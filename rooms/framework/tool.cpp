@@ -5,7 +5,7 @@ namespace rooms {
 Tool::Tool(StepRoom& room, Setup setup) : room_(room), setup_(std::move(setup)) {
   room.onPress([this](Vec2 point) {
     const Node& handle = setup_.icon != nullptr ? *setup_.icon : held();
-    if (room_.isAt(setup_.waiting) && handle.contains(point)) pickUp();
+    if (!refused_ && room_.isAt(setup_.waiting) && handle.contains(point)) pickUp();
   });
   onDrag([this](const Touch& touch) { follow(touch.point); });
   room.onRelease([this] {

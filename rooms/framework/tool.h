@@ -54,6 +54,8 @@ class Tool {
   bool touches(const Node& target) const { return tip().meets(target); }
   /// For a tool that serves again, at other steps.
   void waitAt(AnyStep waiting) { setup_.waiting = waiting; }
+  /// For a tool whose waiting step comes round once more after its job is done.
+  void refusePickUps() { refused_ = true; }
 
   void onPickUp(Callback callback) { pickedUp_ = std::move(callback); }
   /// Runs on each move while the tool is in hand, after it has followed the finger.
@@ -86,6 +88,7 @@ class Tool {
   Callback pickedUp_;
   Callback letGo_;
   Nodes returning_;
+  bool refused_ = false;
 };
 
 }  // namespace rooms

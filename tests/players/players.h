@@ -5,6 +5,7 @@
 namespace players {
 
 std::unique_ptr<Player> gatePlayer(harness::Game& game);
+std::unique_ptr<Player> windowPlayer(harness::Game& game);
 std::unique_ptr<Player> balconyPlayer(harness::Game& game);
 
 }  // namespace players

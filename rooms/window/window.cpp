@@ -1,0 +1,39 @@
+#include "rooms/window/window.h"
+
+#include <array>
+
+#include "rooms/window/jobs.h"
+
+namespace rooms::window {
+namespace {
+
+constexpr std::array jobs{makeAxe,       makeCrane,       makeHammer,    makeCement,     makeTiles,
+                          makeVine,      makeDirt,        makeWallPaint, makeRoofCement, makeRoofTiles,
+                          makeRoofPaint, makeFlowerCatch, makePlanting,  makeRiver};
+
+constexpr auto celebrations = std::to_array<StepCelebration>({
+    {Step::TreeFalling, celebration({231.6, 568.8}), 1s, 2s},
+    {Step::PillarLifted, celebration({325.2, 288.5})},
+    {Step::TilesBroken, celebration({406.8, 421}), 1s, 2s},
+    {Step::FirstCoat, celebration({391.2, 412.8}, 0.25)},
+    {Step::SecondCoat, celebration({391.2, 412.8}, 0.25)},
+    {Step::CementSmoothed, celebration({391.2, 412.8}, 0.5), 1s, 2s},
+    {Step::TilesSet, celebration({406.8, 420.1})},
+    {Step::VineCut, celebration({597.6, 663.4}, 0.5), 1s, 2s},
+    {Step::WallPainted, celebration({579.6, 487.7}), 1s},
+    {Step::RoofPainted, celebration({535.2, 935.7})},
+    {Step::RiverClean, celebration({292.8, 402})},
+});
+
+}  // namespace
+
+std::unique_ptr<Scene> Window_View::createScene() { return sceneOf<Window_View>(); }
+
+Window_View::Window_View() : StepRoom(2, celebrations) { init(); }
+
+void Window_View::init() {
+  for (const auto make : jobs) lineUp(make(scenery_));
+  begin();
+}
+
+}  // namespace rooms::window
