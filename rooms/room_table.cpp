@@ -2,6 +2,7 @@
 
 #include "app/rooms.h"
 #include "rooms/balcony/balcony.h"
+#include "rooms/bathroom/bathroom.h"
 #include "rooms/gate/gate.h"
 #include "rooms/window/window.h"
 
@@ -12,6 +13,7 @@ std::unique_ptr<engine::Scene> createRoom(int number) {
   static const std::map<int, std::unique_ptr<Scene> (*)()> ring{
       {1, gate::Gate_View::createScene},
       {2, window::Window_View::createScene},
+      {5, bathroom::Bath_View::createScene},
       {6, balcony::Balcony_View::createScene},
   };
   return ring.contains(number) ? ring.at(number)() : nullptr;

@@ -7,5 +7,6 @@ namespace players {
 std::unique_ptr<Player> gatePlayer(harness::Game& game);
 std::unique_ptr<Player> windowPlayer(harness::Game& game);
 std::unique_ptr<Player> balconyPlayer(harness::Game& game);
+std::unique_ptr<Player> bathroomPlayer(harness::Game& game);
 
 }  // namespace players

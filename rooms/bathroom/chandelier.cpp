@@ -1,0 +1,73 @@
+// A tap opens the chandelier. A match lights its four candles, in any order, and the room is done.
+
+#include "rooms/bathroom/jobs.h"
+#include "rooms/bathroom/match.h"
+#include "rooms/framework/drop_job.h"
+
+namespace rooms::bathroom {
+namespace {
+
+struct Wick {
+  Vec2 stickAt;
+  Vec2 flameAt;
+};
+
+constexpr auto wicks = std::to_array<Wick>({
+    {{208.8, 668.8}, {163.2, 712.4}},
+    {{304.8, 675.2}, {261.6, 718.7}},
+    {{562.8, 669.7}, {517.2, 717.8}},
+    {{661.2, 667.9}, {616.8, 715.1}},
+});
+
+class Chandelier : public BathJob {
+ public:
+  explicit Chandelier(Scenery& scenery) : BathJob(scenery) {
+    room.onTap(Step::ChandelierWaiting, scenery.fittings.chandelier, [this] {
+      chandelier.closeUp.openOnTap();
+      match.comeIn(0.5s, {90, 103.7}, {366, 88.3});
+    });
+  }
+
+  void arrive(Seconds delay) override { room.awaitTap(delay, Step::ChandelierWaiting, {404.4, 960.9}); }
+
+ private:
+  void showWicks() {
+    rings.run(showAfter(2s));
+    room.awaitDrag(2s, Step::LastFlameWaiting, {446.4, 94.6}, {130.8, 665.2});
+  }
+
+  void light(std::size_t wick) {
+    match.stick.run(hopTo(wicks[wick].stickAt), wait(1s), match.burning.flyHome());
+    match.flame.run(hopTo(wicks[wick].flameAt), wait(1s), flyTo(1s, Match::flameHome));
+    chandelier.fires[wick].run(wait(1s), fadeIn(0.5s));
+    chandelier.glows[wick].run(wait(1.5s), fadeIn(0.5s));
+    lighting.resumeAfter(3.1s);
+    if (lighting.allHit()) endRoom();
+  }
+
+  void endRoom() {
+    room.setStep(Step::Ending);
+    Nodes{match.box, match.stick, match.flame}.run(wait(3s), slideOut(-fromRight));
+    crackling.stop();
+    chandelier.closeUp.closeAfter(4s);
+    scenery.nextButton.stopActions();
+    scenery.nextButton.run(wait(4.5s), moveTo(1s, {173, 955.5}));
+    room.schedule(room.View_End_Method, 4.5s);
+    room.stepAfter(4.6s, Step::Done);
+  }
+
+  const ChandelierCloseUp& chandelier = scenery.chandelier;
+  LoopSound crackling;
+  const Callback FireBurning_Sound2 = [this] { crackling.start("fire_burning_new.mp3"); };
+  Sprites rings = room.rings({{163.2, 710.3}, {264, 710.3}, {523.2, 712.1}, {620.4, 706.7}});
+  Match match{room, {Step::LastStickWaiting, Step::LastFlameWaiting, OnRelease::NoHint, FireBurning_Sound2, [this] {
+                       showWicks();
+                     }}};
+  DropJob lighting{match.burning, rings, [this](std::size_t wick) { light(wick); }, nullptr};
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeChandelier(Scenery& scenery) { return std::make_unique<Chandelier>(scenery); }
+
+}  // namespace rooms::bathroom

@@ -1,0 +1,256 @@
+// A tap opens the cracked wall. Three loose bricks are knocked out, six new ones are laid in cement, and a torch dries
+// it.
+
+#include <deque>
+
+#include "rooms/bathroom/jobs.h"
+#include "rooms/framework/rub_job.h"
+
+namespace rooms::bathroom {
+namespace {
+
+constexpr Burst Wall_Particle = celebration({310.8, 475}, 0.5);
+constexpr const char* scoopSound = Shovel_Sound.file;
+constexpr Vec2 bladeTip{-80, -85};
+constexpr Vec2 overTheBowl{298.8, 276.7};
+constexpr Vec2 loadHome{234, 205.5};
+constexpr Vec2 flameHome{121.2, 229.9};
+
+class LooseBricks : public BathJob {
+ public:
+  explicit LooseBricks(Scenery& scenery) : BathJob(scenery) {
+    room.onTap(Step::CrackWaiting, scenery.wall.crack, [this] {
+      crack.closeUp.openOnTap();
+      room.awaitTap(1s, Step::TopBrickWaiting, {414, 715.7});
+    });
+    room.onTap(Step::TopBrickWaiting, crack.looseBricks[2], [this] {
+      knockOut(2);
+      praiseAndPointAt(Step::MiddleBrickWaiting, {550.8, 617.5});
+    });
+    room.onTap(Step::MiddleBrickWaiting, crack.looseBricks[1], [this] {
+      knockOut(1);
+      praiseAndPointAt(Step::LowBrickWaiting, {438, 535.4});
+    });
+    room.onTap(Step::LowBrickWaiting, crack.looseBricks[0], [this] {
+      knockOut(0);
+      room.schedule(room.Etc_Method, 2s);
+      handOver(2s);
+    });
+  }
+
+  void arrive(Seconds delay) override { room.awaitTap(delay, Step::CrackWaiting, {304.8, 506.6}); }
+
+ private:
+  void knockOut(std::size_t brick) {
+    play(knockSound);
+    crack.brickDust[brick].run(showFor(1s));
+    crack.looseBricks[brick].run(moveBy(0.25s, {-20, 0}), moveBy(0.25s, {20, 0}), moveBy(0.25s, {-20, 0}),
+                                 moveBy(0.25s, {10, 0}), jumpBy(1s, {100, -800}, 300), hide());
+    room.schedule(ToolBack_Sound, 1s);
+  }
+
+  void praiseAndPointAt(Step waiting, Vec2 brick) {
+    room.schedule(room.rendomsound, 2s);
+    room.awaitTap(2s, waiting, brick);
+  }
+
+  const CrackCloseUp& crack = scenery.crack;
+};
+
+/// The cement for one row of the wall.
+struct Stroke {
+  Step waiting;
+  Vec2 hintFrom;
+  Vec2 hintTo;
+  Vec2 trowelAt;
+  Vec2 loadAt;
+  int bricks;  ///< each gets a dab, and takes a second
+  float sweep;
+};
+
+constexpr auto strokes = std::to_array<Stroke>({
+    {Step::Stroke1Waiting, {172.8, 168.6}, {382.8, 371.4}, {402, 491.3}, {333.6, 419.2}, 1, 150},
+    {Step::Stroke2Waiting, {186, 152.3}, {159.6, 477.7}, {247.2, 583.2}, {180, 512}, 2, 370},
+    {Step::Stroke3Waiting, {177.6, 165.9}, {392.4, 576.9}, {399.6, 686.1}, {332.4, 613.1}, 1, 150},
+    {Step::Stroke4Waiting, {188.4, 159.5}, {141.6, 659.8}, {250.8, 778.8}, {184.8, 706.7}, 2, 370},
+});
+
+struct Brick {
+  Step waiting;
+  Vec2 hintFrom;
+  Vec2 hintTo;
+};
+
+constexpr auto bricks = std::to_array<Brick>({
+    {Step::Brick1Waiting, {567.6, 71.2}, {380.4, 395.7}},
+    {Step::Brick2Waiting, {559.2, 69.4}, {208.8, 495.8}},
+    {Step::Brick3Waiting, {574.8, 70.3}, {513.6, 482.3}},
+    {Step::Brick4Waiting, {566.4, 76.6}, {380.4, 588.6}},
+    {Step::Brick5Waiting, {571.2, 72.1}, {236.4, 682.4}},
+    {Step::Brick6Waiting, {566.4, 65.8}, {474, 677.9}},
+});
+
+class Masonry : public BathJob {
+ public:
+  explicit Masonry(Scenery& scenery) : BathJob(scenery) {
+    emptyTrowel.onReach(bowlZone, [this] { scoop(); });
+    fullTrowel.onLetGo([this] { fullTrowel.whileReturning(load, flyTo(0.5s, loadHome)); });
+    fullTrowel.onDrag([this](const Touch&) {
+      if (fullTrowel.touches(strokeRings[row])) spread(strokes[row]);
+    });
+    for (std::size_t index = 0; index < bricks.size(); ++index) {
+      Tool& brick =
+          heldBricks.emplace_back(room, Tool::Setup{.waiting = bricks[index].waiting,
+                                                    .held = room.sprite("brick_thumbpck.png", {1100, 123.5}, onTray),
+                                                    .home = {600, 123.5},
+                                                    .onRelease = OnRelease::HintAgain});
+      brick.onReach(brickRings[index], [this] { lay(); });
+    }
+  }
+
+  void arrive(Seconds delay) override {
+    scenery.cementTray.comeIn(delay, {bowl, icon});
+    room.awaitDrag(delay + 1s, Step::TrowelWaiting, {219.6, 35.2}, {141.6, 165.9});
+  }
+
+ private:
+  void scoop() {
+    retire(bowlZone);
+    trowel.run(hopTo(overTheBowl, 1s), moveBy(0.5s, {50, 0}), moveBy(0.5s, {-50, 0}));
+    load.run(showAfter(2s));
+    room.playAfter(1.5s, scoopSound);
+    room.schedule(room.rendomsound, 1s);
+    askForStroke(2s);
+  }
+
+  void askForStroke(Seconds delay) {
+    const Stroke& stroke = strokes[row];
+    fullTrowel.waitAt(stroke.waiting);
+    strokeRings[row].run(showAfter(delay));
+    room.awaitDrag(delay, stroke.waiting, stroke.hintFrom, stroke.hintTo);
+  }
+
+  void spread(const Stroke& stroke) {
+    fullTrowel.reachTarget();
+    retire(strokeRings[row]);
+    const Seconds sweeping = 1s * stroke.bricks;
+    const Action sweep = moveBy(sweeping, {stroke.sweep, 0});
+    trowel.run(hopTo(stroke.trowelAt), sweep, fullTrowel.flyHome());
+    load.run(hopTo(stroke.loadAt), sweep, hide(), flyTo(1s, loadHome), show());
+    room.playAfter(sweeping + 1s, scoopSound);
+    for (int dab = 0; dab < stroke.bricks; ++dab) scenery.crack.dabs[dabbed++].run(wait(0.5s + 1s * dab), fadeIn(1s));
+    room.schedule(Cement_Sound, every(1s).repeats(stroke.bricks - 1).firstAfter(0.5s));
+    room.schedule(room.rendomsound, 1s);
+    bringBrick(sweeping + 1.5s);
+  }
+
+  void bringBrick(Seconds delay) {
+    const Brick& brick = bricks[laid];
+    // The last gap needs no telling apart: its ring shows as the brick sets out, without a fanfare.
+    const bool last = laid + 1 == bricks.size();
+    heldBricks[laid].held().run(wait(delay), slideIn(fromRight));
+    if (!last) room.schedule(ToolCome_Sound, delay);
+    brickRings[laid].run(showAfter(last ? delay : delay + 1s));
+    room.awaitDrag(delay + 1s, brick.waiting, brick.hintFrom, brick.hintTo);
+  }
+
+  void lay() {
+    retire(brickRings[laid]);
+    heldBricks[laid].held().run(hopTo(brickPlaces[laid], 1s), hide());
+    scenery.crack.newBricks[laid].run(showAfter(1s));
+    room.schedule(Touchwood_Sound, 1s);
+    room.schedule(room.Etc_Method, 1s);
+    ++laid;
+    if (laid < dabbed) return bringBrick(1s);
+    if (++row < strokes.size()) return askForStroke(1s);
+    Nodes{bowl, trowel, load}.run(wait(1s), slideOut(-fromLeft));
+    handOver(2s);
+  }
+
+  std::size_t row = 0;
+  std::size_t dabbed = 0;
+  std::size_t laid = 0;
+  Sprites strokeRings = room.rings({{414, 421.9}, {199.2, 523.7}, {422.4, 622.9}, {189.6, 706.7}});
+  Sprites brickRings =
+      room.rings({{428.4, 439.9}, {253.2, 536.3}, {542.4, 532.7}, {415.2, 635.5}, {280.8, 725.6}, {511.2, 726.5}});
+  Sprite& bowl = room.sprite("cement_bowlpck.png", {-305.6, 133.4}, onTray);
+  Sprite& bowlZone = room.hitBox({206.4, 203.7});
+  Sprite& icon = room.sprite("handel_thumbpck.png", {-197.6, 105.5}, onTray);
+  Sprite& trowel =
+      room.sprite("handel_youse1pck.png", {351.6, 146.9}, {.z = toolZ, .anchor = {0.8, 0.8}, .hidden = true});
+  Sprite& load = room.sprite("handel_youse2pck.png", {232.8, 205.5}, notYetHeld);
+  Sprite& tip = room.hitBox({3391.2, 577.8});
+  Tool emptyTrowel{room,
+                   {.waiting = Step::TrowelWaiting,
+                    .held = trowel,
+                    .icon = &icon,
+                    .home = {351.6, 146.9},
+                    .hitBox = {&tip, bladeTip},
+                    .onRelease = OnRelease::HintAgain}};
+  Tool fullTrowel{room,
+                  {.waiting = Step::Stroke1Waiting,
+                   .held = trowel,
+                   .home = overTheBowl,
+                   .hitBox = {&tip, bladeTip},
+                   .riders = {{&load, {-65, -70}}},
+                   .onRelease = OnRelease::HintAgain}};
+  std::deque<Tool> heldBricks;
+};
+
+class Torch : public BathJob {
+ public:
+  explicit Torch(Scenery& scenery) : BathJob(scenery) {
+    torch.onPickUp([this] { flame.show(); });
+    torch.onLetGo([this] { torch.whileReturning(flame, sequence(flyTo(0.5s, flameHome), hide())); });
+    torch.onDrag([this](const Touch&) { rub(torch, zone, 1, bar); });
+    whenFull(room, bar, [this] { finish(); });
+  }
+
+  void arrive(Seconds delay) override {
+    icon.run(wait(delay), slideIn(fromLeft));
+    scenery.barPlate.comeIn(delay);
+    room.awaitDrag(delay + 1s, Step::TorchWaiting, {139.2, 51.4}, {380.4, 547.2});
+  }
+
+ private:
+  void finish() {
+    torch.finish();
+    zone.setOpacity(0);
+    park(zone);
+    scenery.wall.crack.hide();
+    scenery.crack.dabs.run(fadeOut(1s));
+    torch.putAway();
+    flame.run(flyTo(1s, flameHome), hide());
+    scenery.cementTray.goOut(1s, {icon});
+    scenery.barPlate.goOut(1s, bar);
+    scenery.crack.closeUp.closeAfter(2s);
+    room.schedule(Wall_Particle, 2.5s);
+    room.schedule(room.Etc_Method, 1s);
+    handOver(3s);
+  }
+
+  static constexpr Vec2 nozzle{-80, 138};
+
+  Sprite& zone = room.hitBox({409.2, 567.9}, {5, 7});
+  Bar& bar = scenery.barPlate.addBar();
+  Sprite& icon = room.sprite("pipe_Thumbpck.png", {-294.8, 58.3}, onTray);
+  Sprite& pipe = room.sprite("pipe_usepck.png", {205.2, 88.3}, {.z = toolZ, .anchor = {0.2, 0.85}, .hidden = true});
+  Node& flame = room.hiddenEmitter("FirePipe.plist", flameHome, toolZ);
+  Tool torch{room,
+             {.waiting = Step::TorchWaiting,
+              .held = pipe,
+              .icon = &icon,
+              .home = {205.2, 88.3},
+              .hitBox = {&room.hitBox({3266.4, 537.2}), nozzle},
+              .riders = {{&flame, nozzle}},
+              .loop = whileHeld("pour_water.mp3"),
+              .onRelease = OnRelease::HintAgain}};
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeLooseBricks(Scenery& scenery) { return std::make_unique<LooseBricks>(scenery); }
+std::unique_ptr<Job> makeMasonry(Scenery& scenery) { return std::make_unique<Masonry>(scenery); }
+std::unique_ptr<Job> makeTorch(Scenery& scenery) { return std::make_unique<Torch>(scenery); }
+
+}  // namespace rooms::bathroom

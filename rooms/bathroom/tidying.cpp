@@ -1,0 +1,98 @@
+// Seven pieces of trash go into the bin, and the sponge rubs five patches of dust off the wall.
+
+#include "rooms/bathroom/jobs.h"
+#include "rooms/framework/rub_job.h"
+#include "rooms/framework/trash_job.h"
+
+namespace rooms::bathroom {
+namespace {
+
+constexpr Vec2 inTheBin{94.4, 62.2};
+
+class Trash : public BathJob {
+ public:
+  explicit Trash(Scenery& scenery) : BathJob(scenery) {}
+
+  void arrive(Seconds delay) override {
+    trash.start(delay);
+    bin.run(wait(delay), slideIn(fromLeft));
+    room.hint().dragAfter(delay + 1s, {127.2, 299.3}, {80.4, 115.4});
+  }
+
+ private:
+  void finish() {
+    room.setStep(Step::TrashBinned);
+    bin.run(wait(1s), slideOut(-fromLeft));
+    pieces.run(wait(1s), slideOut(-fromLeft));
+    room.schedule(ToolBack_Sound, 1s);
+    room.schedule(ToolCome_Sound, 2s);
+    handOver(2s);
+  }
+
+  const Sprites& pieces = scenery.litter.pieces;
+  Nodes bin{scenery.litter.binBack, scenery.litter.binFront};
+  TrashJob trash{room,
+                 {.waiting = Step::TrashWaiting,
+                  .pieces = {{pieces[0], attentionSparkle({163.6, 334.4}), inTheBin},
+                             {pieces[1], attentionSparkle({337.6, 270.4}), inTheBin},
+                             {pieces[2], attentionSparkle({708.4, 302.9}), inTheBin},
+                             {pieces[3], attentionSparkle({348.4, 364.2}), inTheBin},
+                             {pieces[4], attentionSparkle({641.2, 121.7}), inTheBin},
+                             {pieces[5], attentionSparkle({539.2, 348.8}), inTheBin, 0.8},
+                             {pieces[6], attentionSparkle({544, 219.9}), inTheBin, 0.8}},
+                  .bin = bin,
+                  .Dustbin_Particle = celebration({99.6, 169.5}, 0.25),
+                  .done = [this] { finish(); }}};
+};
+
+class WallDust : public BathJob {
+ public:
+  explicit WallDust(Scenery& scenery) : BathJob(scenery) {
+    whenFull(room, bar, [this] { finish(); });
+  }
+
+  void arrive(Seconds delay) override {
+    sponge.held().run(wait(delay), slideIn(fromLeft));
+    scenery.barPlate.comeIn(delay);
+    hands.run(showAfter(delay + 1s));
+    room.awaitDrag(delay + 1s, Step::SpongeWaiting, {64.8, 40.6}, {82.8, 372.3});
+  }
+
+ private:
+  void finish() {
+    sponge.finish();
+    retire(hands);
+    sponge.held().run(sponge.flyHome(), slideOut(-fromLeft));
+    scenery.barPlate.goOut(1s, bar);
+    room.schedule(ToolBack_Sound, 1s);
+    room.schedule(ToolCome_Sound, 2s);
+    handOver(3s);
+  }
+
+  Sprites hands = room.handMarkers({{184.8, 492.2}, {285.6, 896.9}, {484.8, 498.5}, {399.6, 759}, {148.8, 721.1}});
+  Bar& bar = scenery.barPlate.addBar();
+  Tool sponge{room,
+              {.waiting = Step::SpongeWaiting,
+               .held = room.sprite("wall_Cleanerpck.png", {-393.2, 73.6}, onTray),
+               .home = {106.8, 73.6},
+               .hitBox = {&room.hitBox({3398.4, 549})},
+               .loop = onceWorking("towel.mp3"),
+               .dust = &DustParticle_Method,
+               .onRelease = OnRelease::HintAgain}};
+  const Sprites& dust = scenery.wallDust;
+  RubJob patches{sponge,
+                 bar,
+                 4.9,
+                 {{dust[0], spotless({102, 450.7}, 0.5), nullptr, &hands[0]},
+                  {dust[1], spotless({212.4, 869.9}, 0.5), nullptr, &hands[1]},
+                  {dust[2], spotless({474, 416.5}, 0.5), nullptr, &hands[2]},
+                  {dust[3], spotless({333.6, 698.6}, 0.5), nullptr, &hands[3]},
+                  {dust[4], spotless({99.6, 640}, 0.5), nullptr, &hands[4]}}};
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeTrash(Scenery& scenery) { return std::make_unique<Trash>(scenery); }
+std::unique_ptr<Job> makeWallDust(Scenery& scenery) { return std::make_unique<WallDust>(scenery); }
+
+}  // namespace rooms::bathroom
