@@ -146,7 +146,7 @@ class Masonry : public BathJob {
 
   void bringBrick(Seconds delay) {
     const Brick& brick = bricks[laid];
-    // The last gap needs no telling apart: its ring shows as the brick sets out, without a fanfare.
+    // The last brick comes without a sound of its own, and its ring does not wait for it.
     const bool last = laid + 1 == bricks.size();
     heldBricks[laid].held().run(wait(delay), slideIn(fromRight));
     if (!last) room.schedule(ToolCome_Sound, delay);

@@ -61,6 +61,7 @@ class WallDust : public BathJob {
  private:
   void finish() {
     sponge.finish();
+    patches.clearRemainingSpots();
     retire(hands);
     sponge.held().run(sponge.flyHome(), slideOut(-fromLeft));
     scenery.barPlate.goOut(1s, bar);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "rooms/bathroom/steps.h"
 #include "tests/players/players.h"
 
@@ -83,16 +86,20 @@ class BathroomPlayer : public Player {
     }
   }
 
-  /// A rainbow, from the top of the pane down.
+  /// A rainbow, row by row from the top of the arched pane down.
   void paint() {
     if (find("done_button") == nullptr) return tap("window_pattern_thumb_1");
-    float top = 812;
+    float y = 812;
     for (const float colour : {795.0f, 750.0f, 700.0f, 630.0f, 550.0f, 460.0f}) {
       carry("indicator", {{67, colour}});
-      press({245, top});
-      for (const Vec2 point : rows({245, top - 72, 528, top}, 12)) glideTo(point);
+      press({386, y});
+      for (int row = 0; row < 7; ++row, y -= 11) {
+        const float rise = std::max(y - 671, 0.0f);
+        const float half = std::sqrt(146 * 146 - rise * rise);
+        glideTo({386 - half, y});
+        glideTo({386 + half, y});
+      }
       lift();
-      top -= 76;
     }
     tap("done_button");
   }

@@ -1,15 +1,153 @@
+#include <map>
+
+#include "engine/drawing.h"
 #include "rooms/bathroom/steps.h"
 #include "tests/rooms/room_test.h"
 
 namespace rooms::bathroom {
 namespace {
 
+constexpr Vec2 firstThumbnail{184, 100};
+constexpr Vec2 paneMiddle{386, 586};
+
 class Bathroom : public RoomTest {
  protected:
   Bathroom() : RoomTest(5) {}
+
+  const std::vector<Mark>& paint() const {
+    const auto nodes = drawingOrder(*sprite("window_popup_uppck.png").parent());
+    const auto canvas = std::ranges::find_if(nodes, [](Node* node) { return dynamic_cast<Drawing*>(node) != nullptr; });
+    return dynamic_cast<Drawing&>(**canvas).marks();
+  }
+
+  void stroke() {
+    pull(paneMiddle, paneMiddle + Vec2{10, 0});
+    game.up();
+  }
+
+  void scrub(Vec2 at, int moves) {
+    for (int move = 0; move < moves; ++move) game.move(at + Vec2{static_cast<float>(move % 2 + 1), 0});
+  }
 };
 
+TEST_F(Bathroom, IsFinishedByTouchesThroughEveryStep) {
+  player->finish();
+
+  const std::vector<int> steps = game.steps();
+  std::vector<int> unwritten;
+  for (int value = 1; value <= 177; ++value) {
+    if (std::ranges::count(steps, value) == 0) unwritten.push_back(value);
+  }
+  EXPECT_THAT(unwritten, ElementsAre(1, 16, 17, 18, 20, 21, 22, 23, 24, 38, 39, 40, 73, 74));
+  EXPECT_EQ(game.room()->nextButton().position(), (Vec2{173, 955.5}));
+  EXPECT_EQ(timesPlayed("Button_Drop_Sound.mp3"), 68);
+
+  // How long each busy step lasts.
+  std::map<int, double> lasted;
+  const Event* last = nullptr;
+  for (const Event& event : game.events()) {
+    if (event.kind != Event::Kind::Step) continue;
+    if (last != nullptr) lasted.try_emplace(last->step, (event.time - last->time).count());
+    last = &event;
+  }
+  const std::map<int, double> pauses{{2, 3.1},   {5, 3.1},   {10, 6.1},  {13, 3.1},  {19, 2.1},  {29, 5.8},  {32, 5.1},
+                                     {37, 2.6},  {46, 6.1},  {56, 4.6},  {59, 3.1},  {62, 2.6},  {67, 3.1},  {76, 1.1},
+                                     {79, 3.1},  {85, 6.1},  {118, 3.1}, {123, 3.6}, {131, 3.1}, {137, 3.6}, {140, 1.1},
+                                     {143, 4.6}, {146, 2.1}, {161, 2.1}, {164, 3.1}, {167, 3.1}, {176, 4.6}};
+  for (const auto& [busy, seconds] : pauses) EXPECT_NEAR(lasted[busy], seconds, 0.02) << "step " << busy;
+}
+
 TEST_F(Bathroom, SurvivesMashing) { expectToSurviveMashing(); }
+
+TEST_F(Bathroom, HintsLeadOn) { expectHintsToLeadOn({}); }
+
+TEST_F(Bathroom, AToolGrabbedAgainOnItsWayHomeStaysInTheHand) {
+  struct Case {
+    Step waiting;
+    Vec2 iconAt;
+    std::string icon;
+    std::string held;
+  };
+  for (const auto& [waiting, iconAt, icon, held] : {Case{Step::PenWaiting, {270, 105}, "marker_thumb", "marker_youse"},
+                                                    {Step::TrowelWaiting, {302, 105}, "handel_thumb", "handel_youse1"},
+                                                    {Step::TorchWaiting, {205, 58}, "pipe_Thumb", "pipe_use"}}) {
+    playTo(waiting);
+    pull(iconAt, {700, 200});
+    game.up();
+    pull(iconAt, {690, 200});
+    game.wait(1s);
+    EXPECT_TRUE(isShown(held)) << held;
+    EXPECT_FALSE(isShown(icon)) << icon;
+    EXPECT_FALSE(isShown("pointer")) << held;
+  }
+}
+
+TEST_F(Bathroom, TheIndicatorsHeightPicksThePaint) {
+  playTo(Step::Painting);
+  stroke();
+  EXPECT_THAT(paint(), IsEmpty());
+
+  tap(firstThumbnail);
+  for (const auto& [height, colour] :
+       {std::pair<float, Colour>{630, {0, 255, 0}}, {550, {0, 253, 255}}, {100, {255, 0, 0}}, {400, {255, 0, 70}}}) {
+    const std::size_t before = paint().size();
+    pull(sprite("indicatorpck.png").position(), {300, height});
+    game.up();
+    stroke();
+    EXPECT_EQ(paint().size(), before + 10);
+    EXPECT_EQ(paint().back().colour, colour) << height;
+  }
+  tap(firstThumbnail);
+  EXPECT_THAT(paint(), IsEmpty());
+}
+
+TEST_F(Bathroom, ThePaintsSoundEndsWithThePainting) {
+  playTo(Step::Painting);
+  for (const Vec2 thumbnail : {firstThumbnail, Vec2{609, 100}}) {
+    pull(thumbnail, paneMiddle);
+    EXPECT_THAT(game.audibleLoops(), ElementsAre("paint_soundk.mp3"));
+    game.up();
+  }
+  game.key();
+  tap(players::popupNo);
+  EXPECT_THAT(game.audibleLoops(), IsEmpty());
+
+  // The corner of the button that is nearest to the fifth thumbnail.
+  const std::size_t marks = paint().size();
+  pull({657, 150}, paneMiddle);
+  EXPECT_TRUE(isAt(Step::WindowPainted));
+  EXPECT_EQ(paint().size(), marks);
+  EXPECT_THAT(game.audibleLoops(), IsEmpty());
+}
+
+TEST_F(Bathroom, TheWaterStopsOnTheMoveThatFillsTheTub) {
+  playTo(Step::ValveWaiting);
+  game.down({166, 161});
+  scrub({166, 161}, 179);
+  EXPECT_THAT(game.audibleLoops(), ElementsAre("water_fill.mp3"));
+  game.move({100, 100});
+  EXPECT_TRUE(isAt(Step::TubFull));
+  EXPECT_THAT(game.audibleLoops(), IsEmpty());
+}
+
+TEST_F(Bathroom, TheTorchWorksWhereItsHintEnds) {
+  playTo(Step::TorchWaiting);
+  game.down({205, 58});
+  scrub({380.4, 547.2}, 245);
+  EXPECT_TRUE(isAt(Step::CrackMended));
+}
+
+TEST_F(Bathroom, TheFourthWickEndsTheRoomInTheSameMove) {
+  playTo(Step::LastFlameWaiting);
+  for (const float wick : {620.0f, 163.0f, 523.0f, 264.0f}) {
+    game.wait(3.2s);
+    pull({518, 96}, {wick + 55, 650});
+    game.up();
+  }
+  game.wait(5s);
+  const std::vector<int> steps = game.steps();
+  EXPECT_THAT(std::vector(steps.end() - 4, steps.end()), ElementsAre(174, 175, 176, 177));
+}
 
 }  // namespace
 }  // namespace rooms::bathroom
