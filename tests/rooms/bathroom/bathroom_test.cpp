@@ -41,8 +41,11 @@ TEST_F(Bathroom, IsFinishedByTouchesThroughEveryStep) {
   EXPECT_THAT(unwritten, ElementsAre(1, 16, 17, 18, 20, 21, 22, 23, 24, 38, 39, 40, 73, 74));
   EXPECT_EQ(game.room()->nextButton().position(), (Vec2{173, 955.5}));
   EXPECT_EQ(timesPlayed("Button_Drop_Sound.mp3"), 68);
+}
 
-  // How long each busy step lasts.
+TEST_F(Bathroom, BusyStepsLastAsLongAsWhatTheyShow) {
+  player->finish();
+
   std::map<int, double> lasted;
   const Event* last = nullptr;
   for (const Event& event : game.events()) {
@@ -85,6 +88,27 @@ TEST_F(Bathroom, AToolGrabbedAgainOnItsWayHomeStaysInTheHand) {
     EXPECT_FALSE(isShown(icon)) << icon;
     EXPECT_FALSE(isShown("pointer")) << held;
   }
+}
+
+TEST_F(Bathroom, AToolCaughtInFlightKeepsItsHome) {
+  playTo(Step::SpongeWaiting);
+  const Sprite& sponge = sprite("wall_Cleanerpck.png");
+  pull(sponge.position(), {740, 200});
+  game.up();
+  game.wait(0.1s);
+  pull({760, 205}, {700, 250});
+  ASSERT_TRUE(isAt(Step::SpongeInHand));
+  game.up();
+  game.wait(0.5s);
+  EXPECT_EQ(sponge.position(), (Vec2{106.8, 73.6}));
+}
+
+TEST_F(Bathroom, NoStainIsCelebratedAfterTheTubIsClean) {
+  playTo(Step::TubClean);
+  const long sparkles = timesPlayed(sparkleSound);
+  scrub(paneMiddle, 3);
+  EXPECT_EQ(timesPlayed(sparkleSound), sparkles);
+  EXPECT_FALSE(isShown("tub_drit"));
 }
 
 TEST_F(Bathroom, TheIndicatorsHeightPicksThePaint) {
