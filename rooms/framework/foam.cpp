@@ -44,4 +44,12 @@ void Foam::popAll() const {
   for (Node& bubble : bubbles_) pop(bubble);
 }
 
+void startDripping(const Sprites& drops) {
+  const Action drip =
+      forever(together(scaleTo(1s, 1), moveBy(1s, {0, -20})), scaleTo(0.01s, 0), moveBy(0.01s, {0, 20}), wait(3s));
+  drops.slice(0, 5).run(drip);
+  drops.slice(5, 5).run(wait(1s), drip);
+  drops.slice(10, 10).run(wait(2s), drip);
+}
+
 }  // namespace rooms

@@ -21,4 +21,7 @@ class Foam {
   float swollenSize_;
 };
 
+/// Twenty drops swell and fall for ever: five from now, five a second later, and the rest a second after that.
+void startDripping(const Sprites& drops);
+
 }  // namespace rooms

@@ -28,19 +28,11 @@ class Soap : public GateJob {
   }
 
  private:
-  void startDripping() {
-    const Action drip =
-        forever(together(scaleTo(1s, 1), moveBy(1s, {0, -20})), scaleTo(0.01s, 0), moveBy(0.01s, {0, 20}), wait(3s));
-    rabbit.drops.slice(0, dropsInBatch).run(drip);
-    rabbit.drops.slice(dropsInBatch, dropsInBatch).run(wait(1s), drip);
-    rabbit.drops.slice(2 * dropsInBatch, 2 * dropsInBatch).run(wait(2s), drip);
-  }
-
   void finish() {
     soap.finish();
     rabbit.foam.wobbleInStep();
     rabbit.dirt.setOpacity(0);
-    startDripping();
+    startDripping(rabbit.drops);
     soap.held().run(soap.flyHome());
     lather.run(flyTo(1s, latherHome), hide());
     scenery.tray.goOut(1s, {dish, soap.held()});
