@@ -8,5 +8,6 @@ std::unique_ptr<Player> gatePlayer(harness::Game& game);
 std::unique_ptr<Player> windowPlayer(harness::Game& game);
 std::unique_ptr<Player> balconyPlayer(harness::Game& game);
 std::unique_ptr<Player> bathroomPlayer(harness::Game& game);
+std::unique_ptr<Player> parrotPlayer(harness::Game& game);
 
 }  // namespace players

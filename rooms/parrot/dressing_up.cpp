@@ -1,0 +1,146 @@
+// The bird is given a dress and then a crown. A button dragged onto it brings a rack of five to try on.
+
+#include "rooms/parrot/jobs.h"
+
+namespace rooms::parrot {
+namespace {
+
+constexpr Burst Cloth_Particle = celebration({0, 0});
+constexpr Burst Crown_Particle = celebration({0, 0});
+
+struct Finery {
+  Step buttonWaiting;
+  Step choosing;
+  const char* buttonPicture;
+  Vec2 buttonParkedAt;
+  Vec2 hintFrom;
+  Vec2 hintTo;
+  Vec2 zone;
+  Vec2 buttonLandsAt;
+  const char* wornPictures;
+  const Burst* burst;
+};
+
+constexpr Finery dress{.buttonWaiting = Step::DressButtonWaiting,
+                       .choosing = Step::DressWaiting,
+                       .buttonPicture = "panel_dress_buttonpck.png",
+                       .buttonParkedAt = offTray,
+                       .hintFrom = {125.9, 83.5},
+                       .hintTo = {293.7, 419.9},
+                       .zone = {333.6, 470.54},
+                       .buttonLandsAt = {333.6, 458.8},
+                       .wornPictures = "Bird_use_dress_0%dpck.png",
+                       .burst = &Cloth_Particle};
+
+constexpr Finery crown{.buttonWaiting = Step::CrownButtonWaiting,
+                       .choosing = Step::CrownWaiting,
+                       .buttonPicture = "crown_use_02pck.png",
+                       .buttonParkedAt = {-312.8, 225.3},
+                       .hintFrom = {182.4, 97.4},
+                       .hintTo = {286.8, 746.4},
+                       .zone = {318, 795.04},
+                       .buttonLandsAt = {322.8, 868.5},
+                       .wornPictures = "crown_use_0%dpck.png",
+                       .burst = &Crown_Particle};
+
+class Fitting : public ParrotJob {
+ public:
+  void arrive(Seconds delay) override {
+    scenery.tray.comeIn(delay, {button.held()});
+    room.awaitDrag(delay + 1s, finery.buttonWaiting, finery.hintFrom, finery.hintTo);
+  }
+
+ protected:
+  Fitting(Scenery& scenery, const Finery& finery, const Rack& rack, Sprite& worn)
+      : ParrotJob(scenery), finery(finery), rack(rack), worn(worn) {
+    button.onReach(zone, [this] { bringRack(); });
+    for (std::size_t index = 0; index < rack.choices.size(); ++index) {
+      room.onTap(finery.choosing, rack.choices[index], [this, index] { tryOn(static_cast<int>(index) + 1); });
+    }
+    room.onPress([this](Vec2 point) {
+      if (room.isAt(this->finery.choosing) && this->rack.doneButton.contains(point)) sendRackAway();
+    });
+  }
+
+  virtual void bringRack() {
+    retire(zone);
+    button.held().run(hopTo(finery.buttonLandsAt, 1s), hide());
+    moveRack(sequence(wait(1s), moveBy(1s, {-500, 0})));
+    scenery.tray.goOut(1s);
+    room.awaitTap(2s, finery.choosing, {696, 745.5});
+  }
+
+  /// The child has settled on what is worn.
+  virtual void finish() = 0;
+
+ private:
+  void tryOn(int number) {
+    play(clickSound);
+    worn.show();
+    worn.setPicture(numbered(finery.wornPictures, number));
+    rack.doneButton.setPosition({687.2, 125.3});
+    room.schedule(*finery.burst, 0.1s, worn);
+    room.stepAfter(1s, finery.choosing);
+  }
+
+  void sendRackAway() {
+    finish();
+    room.hint().dismiss();
+    play(clickSound);
+    rack.doneButton.setPosition({1187.2, 125.3});
+    moveRack(moveBy(1s, {500, 0}));
+    room.schedule(ToolBack_Sound, 0.01s);
+  }
+
+  void moveRack(const Action& motion) const {
+    rack.panel.run(motion);
+    rack.choices.run(motion);
+  }
+
+  const Finery& finery;
+  const Rack& rack;
+  Sprite& worn;
+  Sprite& zone = room.hitBox(finery.zone, 1, hitBoxZ);
+  Tool button{room,
+              {.waiting = finery.buttonWaiting,
+               .held = room.sprite(finery.buttonPicture, finery.buttonParkedAt, onTray),
+               .home = finery.buttonParkedAt + scenery.tray.inward,
+               .onRelease = OnRelease::HintAgain}};
+};
+
+class Dress : public Fitting {
+ public:
+  explicit Dress(Scenery& scenery) : Fitting(scenery, dress, scenery.stand.dresses, scenery.stand.dress) {}
+
+ private:
+  void bringRack() override {
+    Fitting::bringRack();
+    room.schedule(ToolCome_Sound, 1s);
+  }
+
+  void finish() override {
+    room.setStep(Step::Dressed);
+    room.schedule(ToolCome_Sound, 1s);
+    handOver(1s);
+  }
+};
+
+class Crown : public Fitting {
+ public:
+  explicit Crown(Scenery& scenery) : Fitting(scenery, crown, scenery.stand.crowns, scenery.stand.crown) {}
+
+ private:
+  void finish() override {
+    room.setStep(Step::Crowned);
+    scenery.nextButton.run(wait(1s), moveBy(1s, {500, 0}));
+    room.schedule(room.View_End_Method, 1s);
+    room.stepAfter(2.1s, Step::Done);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeDress(Scenery& scenery) { return std::make_unique<Dress>(scenery); }
+std::unique_ptr<Job> makeCrown(Scenery& scenery) { return std::make_unique<Crown>(scenery); }
+
+}  // namespace rooms::parrot

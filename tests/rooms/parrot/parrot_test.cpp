@@ -1,0 +1,98 @@
+#include "rooms/parrot/steps.h"
+#include "tests/rooms/room_test.h"
+
+namespace rooms::parrot {
+namespace {
+
+constexpr Vec2 onTheTray{187.2, 125.3};
+
+class Parrot : public RoomTest {
+ protected:
+  Parrot() : RoomTest(7) {}
+
+  std::vector<int> lastSteps(long count) const {
+    const std::vector<int> steps = game.steps();
+    return {steps.end() - count, steps.end()};
+  }
+};
+
+TEST_F(Parrot, IsFinishedByTouchesThroughEveryStep) {
+  player->finish();
+
+  const std::vector<int> steps = game.steps();
+  EXPECT_EQ(std::set(steps.begin(), steps.end()).size(), 41);
+  EXPECT_EQ(steps.back(), static_cast<int>(Step::Done));
+  EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
+  EXPECT_TRUE(isShown("Bird_use_dress") && isShown("crown_use"));
+}
+
+TEST_F(Parrot, SurvivesMashing) { expectToSurviveMashing(); }
+
+TEST_F(Parrot, HintsLeadOn) { expectHintsToLeadOn(); }
+
+TEST_F(Parrot, ThePluckerCannotBePickedUpAfterTheLastLeaf) {
+  playTo(Step::LeavesPlucked);
+  game.wait(2.53s);
+  ASSERT_TRUE(isAt(Step::PluckerWaiting));
+  game.down(onTheTray);
+  game.wait(3s);
+  EXPECT_THAT(lastSteps(4), ElementsAre(12, 9, 12, 13));
+  EXPECT_FALSE(isShown("plucker"));
+}
+
+TEST_F(Parrot, AKeyCaughtOnItsWayHomeStaysInHandAndLeavesNoIcon) {
+  playTo(Step::KeyWaiting);
+  pull(onTheTray, {300, 700});
+  game.up();
+  game.down(onTheTray);
+  game.wait(1s);
+  EXPECT_TRUE(isShown("Key_use"));
+  game.move({645, 311});
+  game.wait(7s);
+  EXPECT_FALSE(isShown("Key"));
+}
+
+TEST_F(Parrot, WhatIsCaughtOnItsWayHomeStillKnowsItsPlace) {
+  for (const auto& [waiting, picture] : {std::pair{Step::RightWingWaiting, "magnifier_panelpck.png"},
+                                         {Step::FoodWaiting, "capcicumpck.png"},
+                                         {Step::CrownButtonWaiting, "crown_use_02pck.png"}}) {
+    playTo(waiting);
+    const Sprite& thing = sprite(picture);
+    const Vec2 home = thing.position();
+    for (int grab = 0; grab < 2; ++grab) {
+      pull(thing.position(), {600, 150});
+      game.up();
+      game.wait(0.2s);
+    }
+    game.wait(0.5s);
+    EXPECT_NEAR(length(thing.position() - home), 0, 0.01) << picture;
+  }
+}
+
+TEST_F(Parrot, OnlyOneHintRunsAfterTheLastMouthful) {
+  playTo(Step::Fed);
+  game.wait(8.35s);
+  EXPECT_THAT(lastSteps(5), ElementsAre(500, 27, 26, 27, 28));
+  EXPECT_LT(length(sprite("pointerpck.png").position() - Vec2{293.7, 419.9}), 20);
+}
+
+TEST_F(Parrot, AGermTappedTwiceCountsOnce) {
+  playTo(Step::RightGermsWaiting);
+  for (int taps = 0; taps < 5; ++taps) tap({474, 550});
+  EXPECT_EQ(timesPlayed("Germ_kill_4.mp3"), 5);
+  EXPECT_TRUE(isAt(Step::RightGermsWaiting));
+}
+
+TEST_F(Parrot, ADressMustBeTriedBeforeItCanBeKeptAndTheLastOneStays) {
+  playTo(Step::DressWaiting);
+  EXPECT_FALSE(isShown("done_button"));
+  for (const float height : {307.0f, 507.0f}) {
+    tap({700, height});
+    game.wait(1.1s);
+  }
+  player->finish();
+  EXPECT_TRUE(isShown("Bird_use_dress_03"));
+}
+
+}  // namespace
+}  // namespace rooms::parrot
