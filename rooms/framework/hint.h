@@ -13,6 +13,7 @@ class Hint {
 
   /// The pointer is added last, so that it lies over the buttons.
   void addPointer();
+  Sprite& pointer() const { return *pointer_; }
 
   void aim(Vec2 from, Vec2 to);
   void dragAfter(Seconds delay, Vec2 from, Vec2 to);

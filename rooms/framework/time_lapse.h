@@ -15,11 +15,11 @@ class TimeLapse {
 
  private:
   Room& room_;
-  Sprite& backdrop_;
-  Sprite& pendulum_;
-  Sprite& face_;
-  Sprite& hourHand_;
-  Sprite& minuteHand_;
+  Sprite& Clock_Backdrop;
+  Sprite& Clock_Pendulum;
+  Sprite& Clock_Face;
+  Sprite& Clock_Hour_Hand;
+  Sprite& Clock_Minute_Hand;
 };
 
 }  // namespace rooms

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "rooms/framework/step_room.h"
+
+namespace rooms::garden {
+
+/// A few things, each to be carried to a ring of its own that shows while it is in hand. The step stays the same.
+class Errands {
+ public:
+  struct Errand {
+    Node& thing;
+    Node& ring;
+    Vec2 home;
+  };
+  using Handler = std::function<void(std::size_t)>;
+
+  struct Setup {
+    AnyStep waiting;
+    /// Of things that overlap, the first is picked up.
+    std::vector<Errand> errands;
+    Handler pickedUp = [](std::size_t) {};
+    Handler arrived;
+    /// Runs when a thing that was let go is home again, unless it has been caught on the way.
+    Handler returned = [](std::size_t) {};
+    bool hintsAgain = false;
+    /// Runs once, on the move or release after the last has arrived.
+    Callback done;
+  };
+
+  Errands(StepRoom& room, Setup setup);
+  Errands(const Errands&) = delete;
+  Errands& operator=(const Errands&) = delete;
+
+ private:
+  void pickUp(std::size_t index);
+  void carry(std::size_t index, Vec2 finger);
+  void letGo(std::size_t index);
+
+  StepRoom& room_;
+  Setup setup_;
+  std::vector<bool> arrived_;
+  std::optional<std::size_t> inHand_;
+};
+
+}  // namespace rooms::garden

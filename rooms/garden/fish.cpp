@@ -1,0 +1,215 @@
+// Four fish are netted one by one and tipped into a bowl. Once there is food in the pond, they are carried back.
+
+#include "rooms/framework/drop_job.h"
+#include "rooms/garden/errands.h"
+#include "rooms/garden/jobs.h"
+
+namespace rooms::garden {
+namespace {
+
+constexpr Burst splash(Vec2 at, std::optional<Seconds> praiseAfter = {}) {
+  return {.file = "cyanSplash.plist", .at = at, .z = 11, .sound = "splash_on_waterk.mp3", .praiseAfter = praiseAfter};
+}
+
+struct Catch {
+  const char* sound;
+  Vec2 netAt;
+  Vec2 fishAt;
+  Vec2 hintFrom;
+  Vec2 inBowl;
+  Burst Splash_Particle;
+};
+
+constexpr std::array<Catch, 4> catches{{
+    {"Germ_kill_4.mp3", {655.2, 483.2}, {561.6, 441.7}, {445.2, 499.4}, {176.4, 108.2}, splash({176.4, 88}, 0.25s)},
+    {"germs_out_1.mp3", {441.6, 655.3}, {349.2, 609.4}, {241.2, 668.8}, {175.2, 58.6}, splash({175.2, 38.6}, 0.25s)},
+    {"germs_out_2.mp3", {266.4, 513.8}, {178.8, 463.3}, {62.4, 500.3}, {254.4, 74.8}, splash({254.4, 54.8}, 0.25s)},
+    {"germs_out_3.mp3", {498, 357.9}, {406.8, 317.3}, {270, 322.7}, {104.4, 77.5}, splash({104.4, 57.5}, 0.25s)},
+}};
+
+constexpr Vec2 scoop{-70, 70};
+constexpr Vec2 hoopOffset{-120, -30};
+
+class Netting : public GardenJob {
+ public:
+  explicit Netting(Scenery& scenery) : GardenJob(scenery) {
+    swim();
+    wriggle();
+    emptyNet.tip().setRotation(35);
+    emptyNet.onLetGo([this] { emptyNet.whileReturning(pond.Fish_Net_Top, emptyNet.flyHome(0.5s)); });
+    room.onPress([this](Vec2 point) {
+      if (load == Load::Hanging && pond.Fish_Net_Back.contains(point)) pickUp();
+    });
+    room.onDrag([this](const Touch& touch) {
+      if (load == Load::Carried) carry(touch.point);
+    });
+    room.onProgress([this] {
+      if (room.isAt(Step::FishInNet) && inBowl == catches.size()) finish();
+    });
+    room.onRelease([this] {
+      if (load == Load::Carried) letGo();
+    });
+  }
+
+  void arrive(Seconds delay) override {
+    net.run(wait(delay), slideIn(leftward));
+    Nodes{pond.Fish_Bowl, pond.Fish_Bowl_Water}.run(wait(delay), slideIn(rightward));
+    Fish_Ring.run(showAfter(delay + 1s));
+    room.awaitDrag(delay + 1s, Step::FishNetWaiting, {476.4, 221.7}, {439.2, 444.4});
+  }
+
+ private:
+  /// A net with a fish in it is picked up and let go while the step stays the same.
+  enum class Load { None, Hanging, Carried };
+
+  Sprites ringEachFish() {
+    Sprites rings;
+    for (const Sprite& fish : pond.Pond_Fish) rings.add(room.ring(fish.position()));
+    return rings;
+  }
+
+  void swim() const {
+    const auto ringed = [this](std::size_t fish) { return Nodes{pond.Pond_Fish[fish], Fish_Ring[fish]}; };
+    ringed(0).run(forever(moveTo(1s, {490.8, 497.7}), moveTo(1s, {490.8, 477.7})));
+    ringed(1).run(forever(wait(0.4s), moveTo(1s, {288, 674.3}), moveTo(1s, {288, 654.3})));
+    ringed(2).run(forever(moveTo(1s, {120.4, 521}), moveTo(1s, {100.4, 521})));
+    ringed(2).run(forever(scaleTo(1s, 1.2), scaleTo(1s, 1)));
+  }
+
+  void wriggle() const {
+    const Action away = moveBy(0.1s, {-10, 0});
+    const Action back = moveBy(0.1s, {10, 0});
+    pond.Net_Fish[0].run(forever(away, back));
+    pond.Net_Fish[1].run(forever(away, back, wait(1s)));
+    pond.Net_Fish.slice(2, 2).run(forever(away, wait(0.49s), back));
+  }
+
+  Sprite& fish() const { return pond.Net_Fish[netted]; }
+
+  void scoopUp(std::size_t index) {
+    netted = index;
+    const Catch& caught = catches[index];
+    play("Fessa_p8_water_movement2.mp3");
+    play(caught.sound);
+    net.run(hopTo(caught.netAt), moveBy(0.35s, scoop));
+    pond.Pond_Fish[index].run(hideAfter(0.6s));
+    fish().run(hopTo(caught.fishAt), moveBy(0.1s, {-20, 20}), show(), moveBy(0.25s, {-50, 50}));
+    room.schedule(room.rendomsound, 0.85s);
+    room.hint().dragAfter(0.9s, caught.hintFrom, {147.6, 59.5});
+    room.after(1s, [this] { load = Load::Hanging; });
+  }
+
+  void pickUp() {
+    load = Load::Carried;
+    // Only the flight home and its hint are stopped: the fish wriggles on.
+    for (Node& node : Nodes{pond.Fish_Net_Top, pond.Fish_Net_Back, fish(), room}) node.stopActions(this);
+    room.hint().dismiss();
+    play(clickSound);
+  }
+
+  void carry(Vec2 finger) {
+    for (Node& half : net) half.setPosition(finger);
+    fish().setPosition(finger + Vec2{-90, -40});
+    emptyNet.tip().setPosition(finger + hoopOffset);
+    if (emptyNet.touches(pond.Fish_Bowl)) tipIntoBowl();
+  }
+
+  void letGo() {
+    load = Load::Hanging;
+    play(putBackSound);
+    const Vec2 Net_Fish_Home = catches[netted].fishAt + scoop;
+    for (Node& half : net) half.runTagged(this, flyTo(0.5s, catches[netted].netAt + scoop));
+    fish().runTagged(this, flyTo(0.5s, Net_Fish_Home));
+    room.runTagged(this, sequence(wait(0.5s), call([this] { room.hint().GenRightPointer_Method(Hint::Mode::Drag); })));
+  }
+
+  void tipIntoBowl() {
+    load = Load::None;
+    ++inBowl;
+    net.run(hopTo({487.2, 158.6}), wait(1s), moveTo(1s, emptyNet.home()));
+    fish().stopActions();
+    fish().run(hopTo({402, 113.6}), jumpTo(1s, catches[netted].inBowl, 200));
+    room.playAfter(0.5s, onTargetSound);
+    room.schedule(catches[netted].Splash_Particle, 1.5s);
+    job.resumeAfter(2.5s);
+    room.endEvent();
+  }
+
+  void finish() {
+    room.setStep(Step::FishInBowl);
+    net.run(wait(2.6s), slideOut(rightward));
+    room.schedule(room.Etc_Method, 2.4s);
+    room.stepAfter(2.6s, Step::FishNetLeaving);
+    handOver(3.6s);
+  }
+
+  const PondCloseUp& pond = scenery.pond;
+  Nodes net{pond.Fish_Net_Top, pond.Fish_Net_Back};
+  Load load = Load::None;
+  std::size_t netted = 0;
+  std::size_t inBowl = 0;
+  Sprites Fish_Ring = ringEachFish();
+  Tool emptyNet{room,
+                {.waiting = Step::FishNetWaiting,
+                 .held = pond.Fish_Net_Back,
+                 .home = {613.6, 278.9},
+                 .hitBox = {&room.hitBox({3101, 90}, {1, 2}, toolZ), hoopOffset},
+                 .riders = {{&pond.Fish_Net_Top}}}};
+  DropJob job{emptyNet, Fish_Ring, [this](std::size_t index) { scoopUp(index); }, nullptr};
+};
+
+struct Homecoming {
+  constexpr explicit Homecoming(Vec2 place)
+      : at(place), Splash2_Particle(splash(place)), Splash2etc_Particle(celebration(place, 0.25)) {}
+
+  Vec2 at;
+  Burst Splash2_Particle;
+  Burst Splash2etc_Particle;
+};
+
+constexpr std::array homecomings{Homecoming({110.4, 516.5}), Homecoming({291.6, 662.5}), Homecoming({343.2, 364.2}),
+                                 Homecoming({490.8, 488.6})};
+
+class FishBack : public GardenJob {
+ public:
+  explicit FishBack(Scenery& scenery) : GardenJob(scenery) {}
+
+  void arrive(Seconds delay) override { room.awaitDrag(delay, Step::FishGoingBack, {150, 75.7}, {314.4, 604.8}); }
+
+ private:
+  Errands::Errand errand(std::size_t fish) {
+    Sprite& Fish_Home_Ring = room.ring(homecomings[fish].at);
+    return {pond.Net_Fish[fish], Fish_Home_Ring, catches[fish].inBowl};
+  }
+
+  void dive(std::size_t fish) {
+    pond.Net_Fish[fish].run(hopTo(homecomings[fish].at, 1s));
+    room.schedule(homecomings[fish].Splash2_Particle, 1s);
+    room.schedule(homecomings[fish].Splash2etc_Particle, 1.5s);
+  }
+
+  void closePond() {
+    room.setStep(Step::FishBack);
+    Nodes{pond.Fish_Bowl, pond.Fish_Bowl_Water}.run(wait(0.5s), slideOut(leftward));
+    pond.Pond_Popup.closeAfter(1.5s);
+    // These fish lie in the room, so they have to shrink with the close-up by themselves.
+    pond.Net_Fish.run(wait(1.5s), together(scaleTo(0.5s, 0), jumpBy(0.5s, {0, 0}, 100), moveTo(0.5s, screenCentre)));
+    room.schedule(room.Etc_Method, 2s);
+    room.hint().pointer().setZ(99);
+    handOver(2.5s);
+  }
+
+  const PondCloseUp& pond = scenery.pond;
+  Errands errands{room,
+                  {.waiting = Step::FishGoingBack,
+                   .errands = {errand(0), errand(1), errand(2), errand(3)},
+                   .arrived = [this](std::size_t fish) { dive(fish); },
+                   .done = [this] { closePond(); }}};
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeNetting(Scenery& scenery) { return std::make_unique<Netting>(scenery); }
+std::unique_ptr<Job> makeFishBack(Scenery& scenery) { return std::make_unique<FishBack>(scenery); }
+
+}  // namespace rooms::garden

@@ -1,0 +1,88 @@
+// A tap on the comb makes it drip. Fifteen drops caught fill the bowl with honey, and the room is done.
+
+#include "rooms/framework/catch_game.h"
+#include "rooms/garden/jobs.h"
+
+namespace rooms::garden {
+namespace {
+
+constexpr Burst HoneyParticle_Method = effect("Honey.plist", {0, 0}, 15);
+constexpr Look untilTheGame{.z = 10, .hidden = true};
+constexpr int dropsInFill = 3;
+const Places dropPlaces{{188.4, 809.5}, {384.4, 809.5}, {580.4, 809.5}, {482.4, 809.5}, {286.4, 809.5}};
+
+class Honey : public GardenJob {
+ public:
+  explicit Honey(Scenery& scenery) : GardenJob(scenery) {
+    room.onProgress([this] { showFill(); });
+  }
+
+  void arrive(Seconds delay) override { room.awaitTap(delay, Step::CombWaiting, {266.7, 979}); }
+
+ private:
+  void start() {
+    Nodes{Honey_Page, Honey_Comb, Bee[0]}.show();
+    swarm.run(forever(moveBy(4s, {490, 0}), moveBy(4s, {-490, 0})));
+    room.schedule(Bee_Animation, 0.01s);
+  }
+
+  void carryFills(Vec2 bowlAt) const {
+    for (Node& fill : Honey_Fill) fill.setPosition(bowlAt + Vec2{0, 18});
+  }
+
+  void praiseCatch() {
+    play("drop2.mp3");
+    room.schedule(HoneyParticle_Method, 0.01s, Honey_Bowl);
+    room.schedule(room.rendomsound, 0.1s);
+  }
+
+  void showFill() const {
+    const auto fills = static_cast<std::size_t>(game.Catch_Count() / dropsInFill);
+    Honey_Fill.hide();
+    if (fills > 0) Honey_Fill[fills - 1].show();
+  }
+
+  void finish() {
+    swarm.stopActions();
+    swarm.run(CatchGame::vanish());
+    Honey_Page.run(CatchGame::vanish());
+    Honey_Fill.run(CatchGame::leave());
+    scenery.Next_Button.run(wait(2s), moveBy(1s, leftward));
+    room.schedule(room.View_End_Method, 2s);
+    room.stepAfter(3s, Step::Done);
+  }
+
+  const Callback Bee_Animation = [this] {
+    Bee[0].run(forever(wait(0.5s), hideFor(0.5s)));
+    Bee[1].run(forever(wait(0.5s), showFor(0.5s)));
+  };
+  Sprite& Honey_Page = room.sprite("popup_black_pagepck.png", screenCentre, untilTheGame);
+  Sprite& Honey_Comb = room.sprite("honey.png", {188.4, 868.1}, untilTheGame);
+  Sprites Bee = room.family("bee_0%dpck.png", Places(2, {140.4, 888.8}), untilTheGame);
+  Sprite& Honey_Bowl = room.sprite("bowl_honeypck.png", {384, 91}, untilTheGame);
+  Sprites Honey_Fill = room.family("bowl_honey_0%dpck.png", Places(5, {382.8, 109}), untilTheGame);
+  Sprites Honey_Drop = room.copies("honey_droppck.png", dropPlaces, untilTheGame);
+  Bar& Honey_Bar = scenery.Bar_Back.addBar();
+  Nodes swarm{Honey_Comb, Bee[0], Bee[1]};
+  CatchGame game{room,
+                 {.waiting = Step::CombWaiting,
+                  .tapTarget = scenery.lawn.Honey_Spot,
+                  .catcher = Honey_Bowl,
+                  .hitBox = room.hitBox({384, 111}, {3, 1}, 30),
+                  .falling = Honey_Drop,
+                  .fallDepth = 850,
+                  .fallSound = "dropk.mp3",
+                  .plate = scenery.Bar_Back,
+                  .bar = Honey_Bar,
+                  .catchesToWin = 15,
+                  .started = [this] { start(); },
+                  .moved = [this](Vec2 bowlAt) { carryFills(bowlAt); },
+                  .caught = [this] { praiseCatch(); },
+                  .done = [this] { finish(); }}};
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeHoney(Scenery& scenery) { return std::make_unique<Honey>(scenery); }
+
+}  // namespace rooms::garden

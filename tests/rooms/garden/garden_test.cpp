@@ -1,0 +1,138 @@
+#include "rooms/garden/steps.h"
+#include "tests/rooms/room_test.h"
+
+namespace rooms::garden {
+namespace {
+
+class Garden : public RoomTest {
+ protected:
+  Garden() : RoomTest(3) {}
+
+  /// From the first writing of a step to the first writing of another.
+  double between(int from, int to) const {
+    const auto first = [this](int step) {
+      return std::ranges::find_if(
+                 game.events(),
+                 [step](const Event& event) { return event.kind == Event::Kind::Step && event.step == step; })
+          ->time;
+    };
+    return (first(to) - first(from)).count();
+  }
+
+  /// Flings something into a far corner and lets go, then catches it on its way home and moves it at once.
+  void catchInFlight(const Sprite& thing, Vec2 corner, Vec2 target) {
+    pull(thing.box().centre(), corner);
+    game.up();
+    pull(thing.position(), target);
+  }
+
+  static bool isNear(const Sprite& thing, Vec2 place) { return length(thing.position() - place) < 0.01; }
+};
+
+TEST_F(Garden, IsFinishedByTouches) {
+  player->finish();
+
+  const std::vector<int> steps = game.steps();
+  EXPECT_EQ(std::set(steps.begin(), steps.end()).size(), 60) << "all but the first step and paging";
+  ASSERT_EQ(steps.back(), static_cast<int>(Step::Done));
+  EXPECT_EQ(game.room()->nextButton().position(), (Vec2{692.4, 957.3}));
+  EXPECT_EQ(timesPlayed("cheer.mp3"), 2);
+  EXPECT_EQ(timesPlayed("timer_clock_tick_loop12.mp3"), 8);
+  EXPECT_EQ(timesPlayed("drop2.mp3"), 15);
+
+  struct Pause {
+    int busy;
+    int waiting;
+    double seconds;
+  };
+  // clang-format off
+  for (const auto& [busy, waiting, seconds] : {
+           Pause{2, 3, 3.1}, {5, 6, 3.1},   {8, 9, 3.4},   {12, 14, 7.2}, {17, 19, 4.8}, {22, 24, 12.5}, {25, 26, 1.6},
+           {28, 29, 3.1},    {33, 35, 4.7}, {37, 38, 3.6}, {39, 40, 2.6}, {41, 42, 1.6}, {50, 51, 4.1},  {52, 53, 3.1},
+           {55, 56, 3.1},    {58, 59, 3.1}, {70, 71, 3.1}, {79, 80, 3.1}, {81, 82, 0.6}, {84, 85, 3}}) {
+    EXPECT_NEAR(between(busy, waiting), seconds, 0.02) << "step " << busy;
+  }
+  // clang-format on
+}
+
+TEST_F(Garden, SurvivesMashing) { expectToSurviveMashing(); }
+
+// These four tools work below the finger, and their hints put the finger itself on the work.
+TEST_F(Garden, HintsLeadOn) {
+  expectHintsToLeadOn({"0: ends off target", "3: ends off target", "9: ends off target", "26: ends off target"});
+}
+
+TEST_F(Garden, AFinishedToolNeverWaitsAgainAndLeavesTheScreen) {
+  for (const auto& [done, tool] : {std::pair{Step::BedsDug, "handel"},
+                                   {Step::BedsSown, "seed_bag"},
+                                   {Step::BedsWatered, "flower_water_pot"},
+                                   {Step::FishInBowl, "Back_side"}}) {
+    playTo(done);
+    const int last = step();
+    const auto before = static_cast<long>(game.steps().size());
+    game.wait(13s);
+    const std::vector<int> steps = game.steps();
+    EXPECT_THAT(std::vector(steps.begin() + before, steps.end()), ElementsAre(last + 1, last + 2));
+    EXPECT_FALSE(isShown(tool));
+  }
+}
+
+TEST_F(Garden, ALoadedNetCaughtInFlightKeepsItsPlaceAndItsFishWriggles) {
+  playTo(Step::FishNetWaiting);
+  pull({613, 278}, {610, 518});
+  game.up();
+  ASSERT_TRUE(isAt(Step::FishInNet));
+  game.wait(1.1s);
+  const Sprite& net = sprite("Back_sidepck.png");
+  catchInFlight(net, {760, 1000}, {100, 800});
+  game.wait(0.6s);
+  EXPECT_EQ(net.position(), (Vec2{100, 800}));
+  EXPECT_FALSE(isShown("pointer"));
+  EXPECT_TRUE(game.shown("fish_01").back()->isRunning());
+  game.up();
+  game.wait(0.6s);
+  EXPECT_TRUE(isNear(net, {585.2, 553.2}));
+  EXPECT_TRUE(isShown("pointer"));
+}
+
+TEST_F(Garden, AnEggCaughtInFlightLandsInTheBowl) {
+  playTo(Step::EggsGoingOut);
+  const Sprite& egg = sprite("eggpck.png");
+  catchInFlight(egg, {10, 1000}, {700, 77});
+  game.wait(1.1s);
+  EXPECT_TRUE(isNear(egg, {699.6, 150.5}));
+  EXPECT_EQ(egg.globalZ(), 5);
+}
+
+TEST_F(Garden, ABrushCaughtInFlightStaysInHandAndACancelledOneFallsSilent) {
+  playTo(Step::Painting);
+  pull({692, 722}, {300, 400});
+  game.up();
+  pull({692, 722}, {300, 300});
+  game.wait(0.6s);
+  EXPECT_TRUE(isShown("color_brush_01"));
+  EXPECT_FALSE(isShown("panel_color_brush_01"));
+  EXPECT_THAT(game.audibleLoops(), ElementsAre("rubbing_cream.mp3"));
+  game.cancel();
+  EXPECT_THAT(game.audibleLoops(), IsEmpty());
+}
+
+TEST_F(Garden, CheckpointsCountForABrushFromTheOtherPage) {
+  playTo(Step::Painting);
+  const auto paint = [this](const std::vector<Vec2>& points) {
+    game.down({692, 722});
+    for (const Vec2 point : points) game.move(point - Vec2{-15, 150});
+    game.up();
+  };
+  paint({{456, 266}, {156, 265}, {151, 446}, {150, 622}});
+  tap({696, 190});
+  ASSERT_TRUE(isAt(Step::PanelPaging));
+  game.wait(2.1s);
+  EXPECT_FALSE(isShown("done_button"));
+  paint({{360, 622}, {508, 894}, {284, 815}, {128, 823}});
+  EXPECT_TRUE(game.sprites("house_color_04pck.png").back()->isVisible());
+  EXPECT_TRUE(isShown("done_button"));
+}
+
+}  // namespace
+}  // namespace rooms::garden
