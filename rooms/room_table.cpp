@@ -5,6 +5,7 @@
 #include "rooms/bathroom/bathroom.h"
 #include "rooms/garden/garden.h"
 #include "rooms/gate/gate.h"
+#include "rooms/hall/hall.h"
 #include "rooms/parrot/parrot.h"
 #include "rooms/window/window.h"
 
@@ -16,6 +17,7 @@ std::unique_ptr<engine::Scene> createRoom(int number) {
       {1, gate::Gate_View::createScene},       {2, window::Window_View::createScene},
       {3, garden::Garden_View::createScene},   {5, bathroom::Bath_View::createScene},
       {6, balcony::Balcony_View::createScene}, {7, parrot::Parrot_View::createScene},
+      {8, hall::HallView::createScene},
   };
   return ring.contains(number) ? ring.at(number)() : nullptr;
 }

@@ -10,5 +10,6 @@ std::unique_ptr<Player> gardenPlayer(harness::Game& game);
 std::unique_ptr<Player> balconyPlayer(harness::Game& game);
 std::unique_ptr<Player> bathroomPlayer(harness::Game& game);
 std::unique_ptr<Player> parrotPlayer(harness::Game& game);
+std::unique_ptr<Player> hallPlayer(harness::Game& game);
 
 }  // namespace players

@@ -32,7 +32,9 @@ class TrayTool {
   TrayTool& operator=(const TrayTool&) = delete;
   virtual ~TrayTool() = default;
 
-  /// Call this when the tool has slid in: until then it cannot be picked up.
+  /// Until this is called the tool cannot be picked up.
+  void unlock() { arrived_ = true; }
+  /// The tool has slid in: it is unlocked, and its held picture hides.
   void arrived();
   /// Hides the held picture and brings the icon back.
   void putDown() const;

@@ -1,0 +1,42 @@
+#include "rooms/hall/rub_tools.h"
+
+namespace rooms::hall {
+
+BrushTool::BrushTool(TrayRoom& room, const Brush& brush, Dirt dirt, TearDown tearDown, const Action& then)
+    : RubTool(room, {brush.icon, brush.held}, brushHabits({-50, 10}, &brush.dust, {-30, 50}), std::move(dirt),
+              [this, tearDown, then] { endLikeBrush(tearDown, sequence(wait(0.7s), then)); }) {
+  room.onTearDown(tearDown, [this] {
+    held.run(slide(rightward), sound(slideSound));
+    icon.run(slide(rightward));
+  });
+}
+
+void BrushTool::comeIn(Callback point) {
+  icon.run(slide(leftward));
+  held.run(show(), slide(leftward), sound(slideSound), call([this, point = std::move(point)] {
+             arrived();
+             point();
+             room.handRun();
+             room.handAction();
+           }));
+}
+
+WebRemover::WebRemover(TrayRoom& room, ToolPictures pictures, Dirt cobwebs, TearDown tearDown, Step next)
+    : RubTool(room, pictures, webRemoverHabits(), cobwebs, [this, cobwebs, tearDown, next] {
+        if (cobwebs.enough) cobwebs.pieces.hide();
+        endLikeWebRemover(tearDown, next);
+      }) {
+  room.onTearDown(tearDown, [this] { sendAway(*this); });
+}
+
+void WebRemover::comeIn() {
+  icon.run(slide(leftward), call([this] { present(20); }));
+  held.run(slide(downward));
+}
+
+void sendAway(const TrayTool& tool) {
+  tool.icon.run(slide(rightward), sound(slideSound));
+  tool.held.run(slide(upward));
+}
+
+}  // namespace rooms::hall
