@@ -21,7 +21,7 @@ void BrushTool::comeIn(Callback point) {
            }));
 }
 
-WebRemover::WebRemover(TrayRoom& room, ToolPictures pictures, Dirt cobwebs, TearDown tearDown, Step next)
+WebRemover::WebRemover(TrayRoom& room, ToolPictures pictures, const Dirt& cobwebs, TearDown tearDown, Step next)
     : RubTool(room, pictures, webRemoverHabits(), cobwebs, [this, cobwebs, tearDown, next] {
         if (cobwebs.enough) cobwebs.pieces.hide();
         endLikeWebRemover(tearDown, next);

@@ -22,7 +22,7 @@ class BrushTool : public RubTool {
 
 class WebRemover : public RubTool {
  public:
-  WebRemover(TrayRoom& room, ToolPictures pictures, Dirt cobwebs, TearDown tearDown, Step next);
+  WebRemover(TrayRoom& room, ToolPictures pictures, const Dirt& cobwebs, TearDown tearDown, Step next);
 
   void comeIn();
 };
