@@ -7,6 +7,7 @@ namespace players {
 std::unique_ptr<Player> gatePlayer(harness::Game& game);
 std::unique_ptr<Player> windowPlayer(harness::Game& game);
 std::unique_ptr<Player> gardenPlayer(harness::Game& game);
+std::unique_ptr<Player> bedroomPlayer(harness::Game& game);
 std::unique_ptr<Player> balconyPlayer(harness::Game& game);
 std::unique_ptr<Player> bathroomPlayer(harness::Game& game);
 std::unique_ptr<Player> parrotPlayer(harness::Game& game);

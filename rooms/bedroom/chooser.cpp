@@ -1,0 +1,86 @@
+#include "rooms/bedroom/chooser.h"
+
+namespace rooms::bedroom {
+namespace {
+
+constexpr const char* arrow = "next_button1pck.png";
+constexpr Vec2 doneParkedAt{1174.4, 323.6};
+constexpr int choices = 5;
+
+const Places thumbPlaces{{207.6, -396.3}, {394.8, -396.3}, {571.2, -396.3}, {207.6, -396.3}, {394.8, -396.3}};
+
+/// Starts an action on each thumb, a tenth of a second after the one before.
+void ripple(const Sprites& thumbs, Seconds delay, const Action& action) {
+  for (Sprite& thumb : thumbs) {
+    thumb.run(wait(delay), action);
+    delay += 0.1s;
+  }
+}
+
+}  // namespace
+
+Chooser::Chooser(StepRoom& room, Setup setup)
+    : room_(room),
+      setup_(std::move(setup)),
+      thumbs_(room.family(setup_.thumbs, thumbPlaces, onPanel)),
+      first_{thumbs_.slice(0, 3), room.sprite(arrow, {723.6, -392.7}, onPanel)},
+      second_{thumbs_.slice(3, 2), room.sprite(arrow, {44.4, -396.3}, {.z = panelZ, .rotation = -180})},
+      doneButton_(room.sprite("done_button.png", doneParkedAt, onPanel)) {
+  room.onPress([this](Vec2 point) {
+    if (room_.isAt(setup_.waiting)) press(point);
+  });
+}
+
+void Chooser::comeIn(Seconds delay) {
+  first_.thumbs.run(wait(delay), slideIn(upward));
+  first_.arrow.run(wait(delay), slideIn(upward));
+  room_.stepAfter(delay + 1.1s, setup_.waiting);
+}
+
+void Chooser::press(Vec2 point) {
+  for (int index = 0; index < choices; ++index) {
+    if (thumbs_[index].contains(point)) return pick(index + 1);
+  }
+  if (doneButton_.contains(point)) return finish();
+  if (first_.arrow.contains(point)) return turn(first_, second_, 3);
+  if (second_.arrow.contains(point)) return turn(second_, first_, setup_.whooshesBack);
+}
+
+void Chooser::answer(AnyStep busy) {
+  room_.setStep(busy);
+  room_.hint().dismiss();
+  play(clickSound);
+}
+
+void Chooser::pick(int number) {
+  answer(setup_.waiting.next());
+  setup_.showing.show();
+  for (Sprite& sprite : setup_.showing) sprite.setPicture(numbered(setup_.pictures, number));
+  doneButton_.setPosition(setup_.doneAt);
+  room_.schedule(setup_.sparkle, 0.1s);
+  room_.stepAfter(1s, setup_.waiting);
+}
+
+void Chooser::turn(const Page& from, const Page& to, int whooshes) {
+  answer(setup_.waiting.next());
+  from.arrow.run(slideIn(-upward, 0.01s));
+  ripple(from.thumbs, 0s, slideOut(-upward));
+  // The last thumb rises together with the arrow.
+  ripple(to.thumbs, 1.3s - 0.1s * (to.thumbs.size() - 1), slideIn(upward));
+  to.arrow.run(wait(1.3s), moveBy(1s, upward));
+  room_.schedule(ToolBack_Sound, every(0.1s).repeats(whooshes - 1).firstAfter(0.01s));
+  room_.schedule(ToolBack_Sound2, every(0.1s).repeats(choices - whooshes - 1).firstAfter(1.2s));
+  room_.schedule(room_.Etc_Method, 1s);
+  room_.stepAfter(2.4s, setup_.waiting);
+}
+
+void Chooser::finish() {
+  answer(setup_.chosen);
+  doneButton_.setPosition(doneParkedAt);
+  thumbs_.run(slideOut(-upward));
+  Nodes{first_.arrow, second_.arrow}.run(slideOut(-upward));
+  room_.schedule(ToolBack_Sound, 0.01s);
+  setup_.done();
+}
+
+}  // namespace rooms::bedroom

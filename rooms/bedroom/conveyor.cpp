@@ -1,0 +1,133 @@
+// Five gowns ride past on a conveyor, which stands still while one is carried to its place in the wardrobe.
+
+#include <algorithm>
+#include <array>
+
+#include "rooms/bedroom/jobs.h"
+
+namespace rooms::bedroom {
+namespace {
+
+constexpr std::size_t dressCount = 5;
+constexpr Burst hungUp = celebration({0, 0}, 0.5);
+/// One timer for each dress.
+constexpr std::array<Burst, dressCount> Dress_Particle{hungUp, hungUp, hungUp, hungUp, hungUp};
+
+class Conveyor : public BedroomJob {
+ public:
+  explicit Conveyor(Scenery& scenery) : BedroomJob(scenery) {
+    room.onPress([this](Vec2 point) {
+      if (!room.isAt(Step::ConveyorRunning)) return;
+      for (std::size_t dress = 0; dress < dressCount; ++dress) {
+        if (states[dress] == State::Riding && dresses[dress].contains(point)) pickUp(dress);
+      }
+    });
+    room.onDrag([this](const Touch& touch) { carry(touch.point); });
+    room.onProgress([this] {
+      const auto isHung = [](State state) { return state == State::Hung; };
+      if (room.isAt(Step::ConveyorRunning) && std::ranges::all_of(states, isHung)) finish();
+    });
+    room.onRelease([this] {
+      for (std::size_t dress = 0; dress < dressCount; ++dress) {
+        if (states[dress] == State::InHand) putBack(dress);
+      }
+    });
+  }
+
+  void arrive(Seconds delay) override {
+    panel.run(wait(delay), slideIn(upward));
+    room.schedule(Wardrobe_Start, delay + 1s);
+    room.awaitDrag(delay + 1s, Step::ConveyorRunning, {675.6, 56.8}, {265.2, 605.7});
+  }
+
+ private:
+  enum class State { Riding, InHand, Hung };
+
+  void start() {
+    const Action cycle = forever(moveTo(6s, {-200, beltStart.y}), hide(), moveTo(0.01s, {1000, beltStart.y}), show());
+    for (std::size_t dress = 0; dress < dressCount; ++dress) {
+      Nodes{dresses[dress], shadows[dress]}.run(wait(1.2s * dress), cycle);
+    }
+  }
+
+  void setRunning(bool running) {
+    for (const Sprites& riders : {dresses, shadows}) {
+      for (Sprite& rider : riders) running ? rider.resumeActions() : rider.pauseActions();
+    }
+  }
+
+  void pickUp(std::size_t dress) {
+    states[dress] = State::InHand;
+    wardrobe.silhouettes[dress].show();
+    setRunning(false);
+    // What is left of an earlier release would start the conveyor under the finger, and add to the next return.
+    room.stopActions(this);
+    dresses[dress].stopActions(this);
+    play(clickSound);
+    room.hint().dismiss();
+  }
+
+  void carry(Vec2 finger) {
+    for (std::size_t dress = 0; dress < dressCount; ++dress) {
+      if (states[dress] != State::InHand) continue;
+      dresses[dress].setPosition(finger);
+      if (dresses[dress].meets(targets[dress])) return hang(dress);
+    }
+  }
+
+  void hang(std::size_t dress) {
+    states[dress] = State::Hung;
+    play(onTargetSound);
+    park(targets[dress]);
+    dresses[dress].stopActions();
+    dresses[dress].run(hopTo(wardrobe.silhouettes[dress].position()), hide());
+    wardrobe.dresses[dress].run(showAfter(0.5s));
+    wardrobe.silhouettes[dress].run(hideAfter(0.5s));
+    setRunning(true);
+    room.schedule(Dress_Particle[dress], 0.5s, wardrobe.dresses[dress]);
+    room.endEvent();
+  }
+
+  /// The dress is still paused, so it glides back only as the conveyor moves on.
+  void putBack(std::size_t dress) {
+    states[dress] = State::Riding;
+    play(putBackSound);
+    dresses[dress].runTagged(this, flyTo(0.5s, shadows[dress].position() - Vec2{10, 0}));
+    wardrobe.silhouettes[dress].hide();
+    room.runTagged(this, sequence(wait(0.5s), call([this] { setRunning(true); })));
+  }
+
+  void finish() {
+    room.setStep(Step::DressesHung);
+    room.after(0.5s, [this] {
+      shadows.stopActions();
+      shadows.hide();
+    });
+    panel.run(wait(0.5s), slideOut(-upward));
+    room.schedule(room.Etc_Method, 1s);
+    room.after(2s, [this] { closeDoors(); });
+    wardrobe.closeUp.closeAfter(3s);
+    handOver(3.5s);
+  }
+
+  void closeDoors() {
+    wardrobe.openDoors.hide();
+    wardrobe.closedDoors.show();
+    wardrobe.dresses.hide();
+    play("door_close.mp3");
+  }
+
+  WardrobeCloseUp& wardrobe = scenery.wardrobe;
+  std::array<State, dressCount> states{};
+  Sprite& panel = room.sprite("penal_pck.png", {378, -398.1}, {.scale = {1.5, 1.25}, .z = panelZ});
+  Sprites shadows = room.family("panel_dress_shadow_00%dpck.png", Places(dressCount, beltStart), onPanel);
+  Sprites dresses = room.family("panel_dress_thumb_00%dpck.png", Places(dressCount, beltStart), onPanel);
+  Sprites targets = room.hitBoxes(placesOf(wardrobe.dresses));
+  const Callback Wardrobe_Start = [this] { start(); };
+};
+
+}  // namespace
+
+std::unique_ptr<Job> makeConveyor(Scenery& scenery) { return std::make_unique<Conveyor>(scenery); }
+
+}  // namespace rooms::bedroom

@@ -1,0 +1,165 @@
+#include "rooms/bedroom/steps.h"
+#include "tests/rooms/room_test.h"
+
+namespace rooms::bedroom {
+namespace {
+
+constexpr Vec2 bin{100, 100};
+constexpr Vec2 bed{650, 330};
+
+MATCHER_P(IsAt, place, "") { return length(arg.position() - place) < 0.05; }
+
+class Bedroom : public RoomTest {
+ protected:
+  Bedroom() : RoomTest(4) {}
+
+  Vec2 middleOf(const std::string& picture) const { return sprite(picture).box().centre(); }
+  long celebrations() const { return std::ranges::count(game.names(Event::Kind::Particles), "Gen_Par.plist"); }
+
+  /// How long the room stayed at a step, the first time it was there.
+  double secondsAt(int busy) const {
+    std::optional<Seconds> start;
+    for (const Event& event : game.events()) {
+      if (event.kind != Event::Kind::Step) continue;
+      if (start) return (event.time - *start).count();
+      if (event.step == busy) start = event.time;
+    }
+    return -1;
+  }
+};
+
+TEST_F(Bedroom, IsFinishedByTouches) {
+  player->finish();
+  game.wait(0.2s);
+
+  EXPECT_TRUE(isAt(Step::Done));
+  EXPECT_EQ(game.room()->nextButton().position(), (Vec2{173, 955.5}));
+  EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
+  EXPECT_THAT(game.audibleLoops(), ElementsAre("fire_burning_new.mp3"));
+  for (const char* choice : {"pot_colour_youse_2", "pot_pattern_youse_4", "flower_youse_11", "Chandelier_youse_4"}) {
+    EXPECT_TRUE(isShown(choice)) << choice;
+  }
+  for (const char* gone : {"dustbin", "floor_dust", "wall_dust", "flower_pot_bg", "stone", "bed_dress", "penal"}) {
+    EXPECT_FALSE(isShown(gone)) << gone;
+  }
+
+  const std::map<int, double> pauses{{2, 3.1},  {5, 3.1},  {8, 3.1},  {10, 1.6}, {12, 1},   {13, 2.1},  {16, 2.4},
+                                     {17, 2.1}, {22, 2.6}, {26, 1.6}, {28, 3.1}, {31, 6.1}, {49, 1},    {64, 2.6},
+                                     {66, 1},   {68, 2.1}, {71, 3.1}, {74, 3.1}, {76, 3.6}, {101, 1.6}, {105, 2.1}};
+  for (const auto& [busy, seconds] : pauses) EXPECT_NEAR(secondsAt(busy), seconds, 0.02) << "step " << busy;
+}
+
+TEST_F(Bedroom, SurvivesMashing) { expectToSurviveMashing(); }
+
+// The shelf moves, so its hint is true only while the right silhouette is passing.
+TEST_F(Bedroom, HintsLeadOn) {
+  game.wait(0.95s);  // or the player bins the piece that the first hint is going to point at
+  expectHintsToLeadOn({"47: ends off target"});
+}
+
+TEST_F(Bedroom, TrashPickedUpTogetherGoesBackToItsOwnPlaces) {
+  game.wait(1.1s);
+  pull(middleOf("dustbin_Dust_1pck.png"), {585, 135});
+  game.up();
+  pull({560, 135}, {500, 500});
+  ASSERT_THAT(sprite("dustbin_Dust_1pck.png"), IsAt(Vec2{500, 500}));
+  ASSERT_THAT(sprite("dustbin_Dust_4pck.png"), IsAt(Vec2{500, 500}));
+  game.up();
+  game.wait(0.6s);
+  EXPECT_THAT(sprite("dustbin_Dust_1pck.png"), IsAt(Vec2{430.8, 184.8}));
+  EXPECT_THAT(sprite("dustbin_Dust_4pck.png"), IsAt(Vec2{585.6, 135.2}));
+}
+
+TEST_F(Bedroom, TrashBinnedRightAfterAReleaseStaysSmallAndStopsTwinkling) {
+  game.wait(1.1s);
+  tap(middleOf("dustbin_Dust_1pck.png"));
+  pull(middleOf("dustbin_Dust_1pck.png"), bin);
+  game.up();
+  game.wait(6s);
+  EXPECT_EQ(sprite("dustbin_Dust_1pck.png").scale(), Scale(0.5));
+  EXPECT_THAT(sprite("dustbin_Dust_1pck.png"), IsAt(Vec2{73.2, 77.5}));
+  EXPECT_EQ(std::ranges::count(game.names(Event::Kind::Particles), "indication_particle.plist"), 6);
+}
+
+TEST_F(Bedroom, EverySpotIsCelebratedOnce) {
+  struct Case {
+    Step from;
+    Step to;
+    int spots;
+  };
+  for (const auto& [from, to, spots] : {Case{Step::BroomWaiting, Step::CleanerWaiting, 6},
+                                        {Step::CleanerWaiting, Step::PotWaiting, 5},
+                                        {Step::SpiderToolWaiting, Step::BrushWaiting, 4},
+                                        {Step::BrushWaiting, Step::ConveyorRunning, 6}}) {
+    if (!isAt(from)) playTo(from);
+    const long before = celebrations();
+    playTo(to);
+    EXPECT_EQ(celebrations() - before, spots);
+  }
+}
+
+TEST_F(Bedroom, TheLatestPickStaysAndBothPagesCanBeReached) {
+  playTo(Step::ColourWaiting);
+  EXPECT_FALSE(isShown("done_button"));
+  tap({723, 107});
+  game.wait(2.4s);
+  tap({395, 104});
+  EXPECT_EQ(game.shown("pot_colour_youse_5").size(), 2);
+  game.wait(1s);
+  tap({44, 104});
+  game.wait(2.4s);
+  tap({395, 104});
+  EXPECT_EQ(game.shown("pot_colour_youse_2").size(), 2);
+  EXPECT_FALSE(isShown("pot_colour_youse_5"));
+  EXPECT_TRUE(isShown("done_button"));
+}
+
+TEST_F(Bedroom, ALogTakenOnADoubleTapStaysInTheHand) {
+  playTo(Step::LogsWaiting);
+  tap({126, 98});
+  pull({126, 98}, {100, 800});
+  game.wait(1s);
+  EXPECT_TRUE(isShown("wood_youse_1"));
+  EXPECT_FALSE(isShown("wood_thumb_1"));
+}
+
+TEST_F(Bedroom, ATorchCaughtOnItsWayHomeStillLeavesTheScreen) {
+  playTo(Step::FireToolWaiting);
+  pull({100, 100}, {700, 100});
+  game.up();
+  game.wait(0.2s);
+  pull(sprite("fire_toolpck.png").position(), {270, 350});
+  ASSERT_TRUE(isAt(Step::FireLit));
+  game.wait(4s);
+  EXPECT_THAT(sprite("fire_toolpck.png"), IsAt(Vec2{-408.8, 88.3}));
+}
+
+TEST_F(Bedroom, OnlyItsOwnSilhouetteTakesADress) {
+  playTo(Step::Dress6Waiting);
+  game.down(bed);
+  for (int move = 0; move < 600 && isAt(Step::Dress6InHand); ++move) {
+    game.move({400.0f + static_cast<float>(move % 2), 98});
+  }
+  ASSERT_TRUE(isAt(Step::Dress6Shelved));
+  EXPECT_NEAR(sprite("panel_dress_shadow_6pck.png").position().x, 458, 6);
+}
+
+TEST_F(Bedroom, AGownTouchedAgainHoldsTheConveyorAndFindsItsPlace) {
+  playTo(Step::ConveyorRunning);
+  game.wait(2s);
+  const Sprite& gown = sprite("panel_dress_thumb_001pck.png");
+  const Sprite& shadow = sprite("panel_dress_shadow_001pck.png");
+  pull(gown.position(), {650, 600});
+  game.up();
+  game.down({650, 600});
+  const Vec2 halted = shadow.position();
+  game.wait(1s);
+  EXPECT_THAT(shadow, IsAt(halted));
+  game.up();
+  game.wait(1.1s);
+  EXPECT_LT(shadow.position().x, halted.x);
+  EXPECT_THAT(gown, IsAt(shadow.position() - Vec2{10, 0}));
+}
+
+}  // namespace
+}  // namespace rooms::bedroom
