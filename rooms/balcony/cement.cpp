@@ -6,6 +6,7 @@
 namespace rooms::balcony {
 namespace {
 
+constexpr Vec2 fromLeft{500, 0};
 constexpr Vec2 mouldHome{108, 128.9};
 constexpr Vec2 trowelHome{718.8, 276.73};
 constexpr Vec2 loadHome{654, 205.52};
@@ -34,7 +35,7 @@ class Cement : public BalconyJob {
     });
     firstPass.onReach(rings[lower], [this] {
       fill(lower);
-      moulds[upper].run(wait(2.5s), slideIn(offToTheRight));
+      moulds[upper].run(wait(2.5s), slideIn(fromLeft));
       room.awaitDrag(3.5s, Step::UpperMouldWaiting, {82.8, 86.54}, {346.8, 539.94});
     });
     upperMould.onReach(targets[upper], [this] {
@@ -76,7 +77,7 @@ class Cement : public BalconyJob {
 
   void open() {
     scenery.pillar.closeUp.openOnTap();
-    moulds[lower].run(wait(0.5s), slideIn(offToTheRight));
+    moulds[lower].run(wait(0.5s), slideIn(fromLeft));
     room.playAfter(0.5s, whooshSound);
     room.awaitDrag(1.5s, Step::LowerMouldWaiting, {51.6, 71.21}, {337.2, 346.14});
   }
@@ -119,8 +120,8 @@ class Cement : public BalconyJob {
   const Tray& tray = scenery.tray;
   Sprites targets = room.hitBoxes({{384, 361.46}, {387.6, 526.42}}, 2);
   Sprites rings = room.rings({{386.4, 459.72}, {380.4, 633.69}}, 15);
-  Sprites moulds{room.sprite("piller_boxpck.png", mouldHome - offToTheRight, onTray),
-                 room.sprite("piller_box_2pck.png", mouldHome - offToTheRight, onTray)};
+  Sprites moulds{room.sprite("piller_boxpck.png", mouldHome - fromLeft, onTray),
+                 room.sprite("piller_box_2pck.png", mouldHome - fromLeft, onTray)};
   Sprite& bowl = room.sprite("cement_bowlpck.png", {1114.4, 133.41}, onTray);
   Sprite& trowel = room.sprite("handel_youse1pck.png", trowelHome + offToTheRight, {.z = toolZ, .anchor = {0.8, 0.8}});
   Sprite& load = room.sprite("handel_youse2pck.png", {1152.8, 205.52}, onTray);

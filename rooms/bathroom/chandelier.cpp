@@ -60,9 +60,12 @@ class Chandelier : public BathJob {
   LoopSound crackling;
   const Callback FireBurning_Sound2 = [this] { crackling.start("fire_burning_new.mp3"); };
   Sprites rings = room.rings({{163.2, 710.3}, {264, 710.3}, {523.2, 712.1}, {620.4, 706.7}});
-  Match match{room, {Step::LastStickWaiting, Step::LastFlameWaiting, OnRelease::NoHint, FireBurning_Sound2, [this] {
-                       showWicks();
-                     }}};
+  Match match{room,
+              {.coldWaiting = Step::LastStickWaiting,
+               .burningWaiting = Step::LastFlameWaiting,
+               .onBurningRelease = OnRelease::NoHint,
+               .fireSound = FireBurning_Sound2,
+               .struck = [this] { showWicks(); }}};
   DropJob lighting{match.burning, rings, [this](std::size_t wick) { light(wick); }, nullptr};
 };
 

@@ -75,8 +75,12 @@ class CandleFire : public BathJob {
   LoopSound crackling;
   const Callback FireBurning_Sound = [this] { crackling.start("fire_burning_new.mp3"); };
   Sprite& wick = room.ring({400.8, 734.6});
-  Match match{
-      room, {Step::StickWaiting, Step::FlameWaiting, OnRelease::HintAgain, FireBurning_Sound, [this] { showWick(); }}};
+  Match match{room,
+              {.coldWaiting = Step::StickWaiting,
+               .burningWaiting = Step::FlameWaiting,
+               .onBurningRelease = OnRelease::HintAgain,
+               .fireSound = FireBurning_Sound,
+               .struck = [this] { showWick(); }}};
 };
 
 }  // namespace
