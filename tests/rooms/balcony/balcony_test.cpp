@@ -113,6 +113,17 @@ TEST_F(Balcony, AToolTakenAgainAtOnceStaysInViewAndItsIconHidden) {
   }
 }
 
+TEST_F(Balcony, AColourBrushTakenAgainAtOnceStaysUnderTheFinger) {
+  playTo(Step::Painting);
+  dropAndCatch({384, 76}, [] { return Vec2{384, 76}; });
+  game.move({700, 800});
+  game.wait(1s);
+  // The brush and its icon share a picture.
+  const auto inView = game.shown("blue_brush_thume03");
+  ASSERT_EQ(inView.size(), 1);
+  EXPECT_EQ(inView[0]->position(), (Vec2{700, 800}));
+}
+
 TEST_F(Balcony, TappingAToolTwiceStartsOneHint) {
   playTo(Step::CleanerWaiting);
   tap({650, 120});
