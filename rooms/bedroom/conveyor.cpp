@@ -50,16 +50,24 @@ class Conveyor : public BedroomJob {
     }
   }
 
-  void setRunning(bool running) {
+  /// A gown that is hopping into the wardrobe has left the conveyor, and does not stop with it.
+  void halt() {
+    for (std::size_t dress = 0; dress < dressCount; ++dress) {
+      if (states[dress] != State::Hung) dresses[dress].pauseActions();
+      shadows[dress].pauseActions();
+    }
+  }
+
+  void moveOn() {
     for (const Sprites& riders : {dresses, shadows}) {
-      for (Sprite& rider : riders) running ? rider.resumeActions() : rider.pauseActions();
+      for (Sprite& rider : riders) rider.resumeActions();
     }
   }
 
   void pickUp(std::size_t dress) {
     states[dress] = State::InHand;
     wardrobe.silhouettes[dress].show();
-    setRunning(false);
+    halt();
     // What is left of an earlier release would start the conveyor under the finger, and add to the next return.
     room.stopActions(this);
     dresses[dress].stopActions(this);
@@ -83,7 +91,7 @@ class Conveyor : public BedroomJob {
     dresses[dress].run(hopTo(wardrobe.silhouettes[dress].position()), hide());
     wardrobe.dresses[dress].run(showAfter(0.5s));
     wardrobe.silhouettes[dress].run(hideAfter(0.5s));
-    setRunning(true);
+    moveOn();
     room.schedule(Dress_Particle[dress], 0.5s, wardrobe.dresses[dress]);
     room.endEvent();
   }
@@ -94,7 +102,7 @@ class Conveyor : public BedroomJob {
     play(putBackSound);
     dresses[dress].runTagged(this, flyTo(0.5s, shadows[dress].position() - Vec2{10, 0}));
     wardrobe.silhouettes[dress].hide();
-    room.runTagged(this, sequence(wait(0.5s), call([this] { setRunning(true); })));
+    room.runTagged(this, sequence(wait(0.5s), call([this] { moveOn(); })));
   }
 
   void finish() {
