@@ -56,8 +56,7 @@ class Cleaning : public BedroomJob {
     retire(hands);
     tool.held().run(tool.flyHome(), slideOut(-inward));
     scenery.barPlate.goOut(1s, bar);
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     handOver(2s);
   }
 

@@ -37,12 +37,6 @@ Pot addPot(PropLayer& layer, const PotPlaces& at, const Look& look) {
 
 }  // namespace
 
-Places placesOf(const Nodes& nodes) {
-  Places places;
-  for (const Node& node : nodes) places.push_back(node.position());
-  return places;
-}
-
 Fireplace::Fireplace(PropLayer& room)
     : stones{room.sprite("stone_downpck.png", {194.4, 365.1}, {.scale = 0.3}),
              room.sprite("stone_uppck.png", {193.2, 358.8}, {.scale = 0.3})},

@@ -98,7 +98,4 @@ struct Scenery {
   BarPlate barPlate{room, BarPlate::right};
 };
 
-/// Where each of the nodes stands now.
-Places placesOf(const Nodes& nodes);
-
 }  // namespace rooms::bedroom

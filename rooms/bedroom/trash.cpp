@@ -27,8 +27,7 @@ class Trash : public BedroomJob {
     room.setStep(Step::TrashBinned);
     bin.run(wait(1s), slideOut(-inward));
     items.run(wait(1s), slideOut(-inward));
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     handOver(2s);
   }
 

@@ -2,11 +2,13 @@
 
 namespace rooms {
 
-void Hint::addPointer() { pointer_ = &room_.sprite("pointerpck.png", {2227.15, 319.2}, {.z = 100, .hidden = true}); }
+void Hint::addPointer() {
+  Hint_Pointer = &room_.sprite("pointerpck.png", {2227.15, 319.2}, {.z = 100, .hidden = true});
+}
 
 void Hint::aim(Vec2 from, Vec2 to) {
-  from_ = from;
-  to_ = to;
+  Hint_A = from;
+  Hint_B = to;
 }
 
 void Hint::dragAfter(Seconds delay, Vec2 from, Vec2 to) {
@@ -15,21 +17,21 @@ void Hint::dragAfter(Seconds delay, Vec2 from, Vec2 to) {
 }
 
 void Hint::tapAfter(Seconds delay, Vec2 at) {
-  tapAt_ = at;
+  Hint_C = at;
   room_.after(delay, [this] { GenRightPointer_Method(Mode::Tap); });
 }
 
 void Hint::GenRightPointer_Method(Mode mode) {
-  pointer_->stopActions();
-  pointer_->setVisible(mode != Mode::Off);
+  Hint_Pointer->stopActions();
+  Hint_Pointer->setVisible(mode != Mode::Off);
   if (mode == Mode::Drag) {
-    pointer_->setRotation(0);
-    pointer_->setPosition(from_);
-    pointer_->run(forever(moveTo(2s, to_), hide(), moveTo(0.5s, from_), show()));
+    Hint_Pointer->setRotation(0);
+    Hint_Pointer->setPosition(Hint_A);
+    Hint_Pointer->run(forever(moveTo(2s, Hint_B), hide(), moveTo(0.5s, Hint_A), show()));
   } else if (mode == Mode::Tap) {
-    pointer_->setRotation(-180);
-    pointer_->setPosition(tapAt_);
-    pointer_->run(forever(jumpTo(1s, tapAt_, 30)));
+    Hint_Pointer->setRotation(-180);
+    Hint_Pointer->setPosition(Hint_C);
+    Hint_Pointer->run(forever(jumpTo(1s, Hint_C, 30)));
   }
 }
 

@@ -13,7 +13,7 @@ class Hint {
 
   /// The pointer is added last, so that it lies over the buttons.
   void addPointer();
-  Sprite& pointer() const { return *pointer_; }
+  Sprite& pointer() const { return *Hint_Pointer; }
 
   void aim(Vec2 from, Vec2 to);
   void dragAfter(Seconds delay, Vec2 from, Vec2 to);
@@ -24,10 +24,10 @@ class Hint {
 
  private:
   PropLayer& room_;
-  Sprite* pointer_ = nullptr;
-  Vec2 from_;
-  Vec2 to_;
-  Vec2 tapAt_;
+  Sprite* Hint_Pointer = nullptr;
+  Vec2 Hint_A;  ///< where a drag starts
+  Vec2 Hint_B;  ///< where it ends
+  Vec2 Hint_C;  ///< where to tap
 };
 
 }  // namespace rooms

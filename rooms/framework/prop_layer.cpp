@@ -16,6 +16,12 @@ std::string numbered(std::string_view pattern, int number) {
   return std::string(pattern).replace(pattern.find("%d"), 2, std::to_string(number));
 }
 
+Places placesOf(const Nodes& nodes) {
+  Places places;
+  for (const Node& node : nodes) places.push_back(node.position());
+  return places;
+}
+
 Sprite& PropLayer::sprite(const std::string& picture, Vec2 at, const Look& look) {
   return addSprite(*this, picture, at, look);
 }

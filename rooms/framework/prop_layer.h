@@ -21,6 +21,8 @@ constexpr Look notYetHeld{.z = toolZ, .hidden = true};
 
 /// The name of picture `number` of a family such as "Leaf5%dpck.png".
 std::string numbered(std::string_view pattern, int number);
+/// Where each of the nodes stands now.
+Places placesOf(const Nodes& nodes);
 
 /// A layer with short words for furnishing it: a room, or a close-up in one.
 class PropLayer : public Layer {

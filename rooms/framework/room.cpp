@@ -22,9 +22,9 @@ Room::Room(int number) : number_(number) {
 }
 
 Sprite& Room::addButtons(const Buttons& buttons) {
-  exitButton_ = &sprite(buttons.exitPicture, buttons.exitAt, {.z = buttons.z});
-  nextButton_ = &sprite("nextpck.png", buttons.nextParkedAt, {.z = buttons.z});
-  return *nextButton_;
+  Exit_Button = &sprite(buttons.exitPicture, buttons.exitAt, {.z = buttons.z});
+  Next_Button = &sprite("nextpck.png", buttons.nextParkedAt, {.z = buttons.z});
+  return *Next_Button;
 }
 
 void Room::writeStep(int step) {
@@ -40,15 +40,20 @@ void Room::playAfter(Seconds delay, const char* file) {
   after(delay, [file] { play(file); });
 }
 
+void Room::cueToolChange() {
+  schedule(ToolBack_Sound, 1s);
+  schedule(ToolCome_Sound, 2s);
+}
+
 bool Room::onTouchBegan(const Touch& touch) {
   const Vec2 point = fromScreen(touch.point);
-  if (exitButton_->contains(point)) {
+  if (Exit_Button->contains(point)) {
     askToLeave();
     play(clickSound);
   }
   // The next button slides across the exit button, and its fade could not run behind the popup.
   if (app::open_check != 0) return false;
-  if (nextButton_->isVisible() && nextButton_->contains(point)) goToNextRoom();
+  if (Next_Button->isVisible() && Next_Button->contains(point)) goToNextRoom();
   press(point);
   return true;
 }
@@ -72,7 +77,7 @@ void Room::goToNextRoom() {
   app::level_count = number_ % roomsInRing + 1;
   audio().stopAllEffects();
   play(clickSound);
-  nextButton_->hide();
+  Next_Button->hide();
   director().replaceScene(app::Loading_AD::createScene(), 0.8s);
   if (leaving_) leaving_();
 }

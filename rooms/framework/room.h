@@ -23,7 +23,7 @@ class Room : public PropLayer {
 
   /// Adds the exit button and the parked next button, and returns the latter.
   Sprite& addButtons(const Buttons& buttons);
-  Sprite& nextButton() const { return *nextButton_; }
+  Sprite& nextButton() const { return *Next_Button; }
   /// Runs when the next button is touched.
   void onLeaving(Callback callback) { leaving_ = std::move(callback); }
 
@@ -34,6 +34,8 @@ class Room : public PropLayer {
   void unschedule(const Cue& cue) { scheduler().cancel(&cue); }
   /// Unlike a cue, it plays whatever else is pending.
   void playAfter(Seconds delay, const char* file);
+  /// The sounds of one tool leaving and the next one coming.
+  void cueToolChange();
 
  protected:
   explicit Room(int number);
@@ -57,8 +59,8 @@ class Room : public PropLayer {
   int step_ = 0;
   std::function<void(int)> stepWatcher_;
   Callback leaving_;
-  Sprite* exitButton_ = nullptr;
-  Sprite* nextButton_ = nullptr;
+  Sprite* Exit_Button = nullptr;
+  Sprite* Next_Button = nullptr;
 };
 
 }  // namespace rooms

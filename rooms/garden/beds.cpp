@@ -79,11 +79,12 @@ class Digging : public GardenJob {
   Sprites Dig_Ring = room.rings(ringPlaces);
   Sprite& Shovel = room.sprite("handel_01pck.png", parkedAt, shovelLook(false));
   Sprite& Shovel_2 = room.sprite("handel_02pck.png", home, shovelLook(true));
+  Sprite& Shovel_Hit = room.hitBox({3101, 90});
   Tool shovel{room,
               {.waiting = Step::ShovelWaiting,
                .held = Shovel,
                .home = home,
-               .hitBox = {&room.hitBox({3101, 90}), {70, -60}},
+               .hitBox = {&Shovel_Hit, {70, -60}},
                .riders = {{&Shovel_2}}}};
   DropJob job{shovel, Dig_Ring, [this](std::size_t bed) { dig(bed); }, [this] { finish(); }};
 };

@@ -35,7 +35,7 @@ class Netting : public GardenJob {
   explicit Netting(Scenery& scenery) : GardenJob(scenery) {
     swim();
     wriggle();
-    emptyNet.tip().setRotation(35);
+    Fish_Net_Hit.setRotation(35);
     emptyNet.onLetGo([this] { emptyNet.whileReturning(pond.Fish_Net_Top, emptyNet.flyHome(0.5s)); });
     room.onPress([this](Vec2 point) {
       if (load == Load::Hanging && pond.Fish_Net_Back.contains(point)) pickUp();
@@ -61,12 +61,6 @@ class Netting : public GardenJob {
  private:
   /// A net with a fish in it is picked up and let go while the step stays the same.
   enum class Load { None, Hanging, Carried };
-
-  Sprites ringEachFish() {
-    Sprites rings;
-    for (const Sprite& fish : pond.Pond_Fish) rings.add(room.ring(fish.position()));
-    return rings;
-  }
 
   void swim() const {
     const auto ringed = [this](std::size_t fish) { return Nodes{pond.Pond_Fish[fish], Fish_Ring[fish]}; };
@@ -110,8 +104,8 @@ class Netting : public GardenJob {
   void carry(Vec2 finger) {
     for (Node& half : net) half.setPosition(finger);
     fish().setPosition(finger + Vec2{-90, -40});
-    emptyNet.tip().setPosition(finger + hoopOffset);
-    if (emptyNet.touches(pond.Fish_Bowl)) tipIntoBowl();
+    Fish_Net_Hit.setPosition(finger + hoopOffset);
+    if (Fish_Net_Hit.meets(pond.Fish_Bowl)) tipIntoBowl();
   }
 
   void letGo() {
@@ -148,12 +142,13 @@ class Netting : public GardenJob {
   Load load = Load::None;
   std::size_t netted = 0;
   std::size_t inBowl = 0;
-  Sprites Fish_Ring = ringEachFish();
+  Sprites Fish_Ring = room.rings(placesOf(pond.Pond_Fish));
+  Sprite& Fish_Net_Hit = room.hitBox({3101, 90}, {1, 2}, toolZ);
   Tool emptyNet{room,
                 {.waiting = Step::FishNetWaiting,
                  .held = pond.Fish_Net_Back,
                  .home = {613.6, 278.9},
-                 .hitBox = {&room.hitBox({3101, 90}, {1, 2}, toolZ), hoopOffset},
+                 .hitBox = {&Fish_Net_Hit, hoopOffset},
                  .riders = {{&pond.Fish_Net_Top}}}};
   DropJob job{emptyNet, Fish_Ring, [this](std::size_t index) { scoopUp(index); }, nullptr};
 };

@@ -43,7 +43,7 @@ void Garden_View::celebrateStep() {
   Emitter& stars = burst(celebration({639.6, 100.1}, 0.5));
   stars.setZ(0);
   stars.setGlobalZ(overTheEggs);
-  soundChangeOfTools(*this);
+  cueToolChange();
 }
 
 }  // namespace rooms::garden

@@ -64,11 +64,12 @@ class Honey : public GardenJob {
   Sprites Honey_Drop = room.copies("honey_droppck.png", dropPlaces, untilTheGame);
   Bar& Honey_Bar = scenery.Bar_Back.addBar();
   Nodes swarm{Honey_Comb, Bee[0], Bee[1]};
+  Sprite& Honey_Bowl_Hit = room.hitBox({384, 111}, {3, 1}, 30);
   CatchGame game{room,
                  {.waiting = Step::CombWaiting,
                   .tapTarget = scenery.lawn.Honey_Spot,
                   .catcher = Honey_Bowl,
-                  .hitBox = room.hitBox({384, 111}, {3, 1}, 30),
+                  .hitBox = Honey_Bowl_Hit,
                   .falling = Honey_Drop,
                   .fallDepth = 850,
                   .fallSound = "dropk.mp3",

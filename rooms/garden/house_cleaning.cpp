@@ -28,7 +28,7 @@ class Apples : public GardenJob {
     room.setStep(Step::ApplesBinned);
     bin.run(wait(1s), slideOut(-binInward), hide());
     scenery.house.Apple.run(wait(1s), slideOut(leftward), hide());
-    soundChangeOfTools(room);
+    room.cueToolChange();
     handOver(2s);
   }
 
@@ -68,18 +68,19 @@ class Cobwebs : public GardenJob {
     webs.clearSpots();
     retire(Web_Hand);
     scenery.Bar_Back.goOut(1s, Web_Bar);
-    soundChangeOfTools(room);
+    room.cueToolChange();
     handOver(2s);
   }
 
   Sprites Web_Hand = room.handMarkers(
       {{592.8, 860.8}, {177.6, 370.5}, {466.8, 931.2}, {699.6, 695.9}, {331.2, 900.5}, {302.4, 690.5}});
   Bar& Web_Bar = scenery.Bar_Back.addBar();
+  Sprite& Web_Remover_Hit = room.hitBox({3101, 90}, 1, 30);
   Tool Web_Remover{room,
                    {.waiting = Step::WebRemoverWaiting,
                     .held = room.sprite("spider_tool_removepck.png", {1178, 65.1}, {.z = toolZ, .anchor = {0.8, 0.2}}),
                     .home = {678, 65.1},
-                    .hitBox = {&room.hitBox({3101, 90}, 1, 30), {-150, 190}},
+                    .hitBox = {&Web_Remover_Hit, {-150, 190}},
                     .loop = onceWorking("towel_use.mp3")}};
   RubJob webs{Web_Remover, Web_Bar, 5.88, spots()};
 };
@@ -115,11 +116,12 @@ class HouseDust : public GardenJob {
   Sprites House_Dust_Zone{room.hitBox({673.2, 534.5}, {2, 8}, 15), room.hitBox({320.4, 795.9}, 3, 15),
                           room.hitBox({93.6, 409.2}, {2, 5}, 15)};
   Bar& House_Dust_Bar = scenery.Bar_Back.addBar();
+  Sprite& Dust_Brush_Hit = room.hitBox({3101, 90}, 0.25, 30);
   Tool Dust_Brush{room,
                   {.waiting = Step::DustBrushWaiting,
                    .held = room.sprite("dust_remove_brushpck.png", {1158, 95.1}, {.z = toolZ}),
                    .home = {658, 95.1},
-                   .hitBox = {&room.hitBox({3101, 90}, 0.25, 30)},
+                   .hitBox = {&Dust_Brush_Hit},
                    .loop = onceWorking("clean_floor.mp3"),
                    .dust = &DustParticle_Method}};
   RubJob dust{

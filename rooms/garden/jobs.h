@@ -20,12 +20,6 @@ inline void sendOff(Tool& tool) {
   tool.held().run(tool.flyHome(), slideOut(rightward));
 }
 
-/// The sounds of one tool leaving and the next one coming.
-inline void soundChangeOfTools(Room& room) {
-  room.schedule(ToolBack_Sound, 1s);
-  room.schedule(ToolCome_Sound, 2s);
-}
-
 /// Hops to a place, tips up for a second, and rights itself.
 inline Action pourAt(Vec2 place, float tilt) {
   return sequence(together(hopTo(place), rotateBy(0.5s, tilt)), wait(1s), rotateTo(0.01s, 0));

@@ -55,11 +55,12 @@ class Algae : public GardenJob {
   const Sprites& stages = scenery.pond.Algae;
   std::size_t stage = 0;
   Sprites Algae_Ring = room.rings({{373.2, 209.2}, {355.2, 348.9}, {372, 510.3}, {372, 665.3}, {364.8, 751.8}});
+  Rider Algae_Net_Hit = broadHead(room);
   Tool Algae_Net{room,
                  {.waiting = Step::AlgaeNetWaiting,
                   .held = room.sprite("Lil_cleanpck.png", {1163.6, 378.9}, {.z = toolZ, .anchor = {0.8, 0.8}}),
                   .home = {663.6, 378.9},
-                  .hitBox = broadHead(room),
+                  .hitBox = Algae_Net_Hit,
                   .loop = onceWorking("Fessa_p8_water_movement2.mp3")}};
 };
 

@@ -35,7 +35,7 @@ class Sweeping : public GardenJob {
     room.unschedule(BroomParticle_Method);
     if (Broom_Dust != nullptr) retire(*Broom_Dust);
     scenery.Bar_Back.goOut(1s, Dust_Bar);
-    soundChangeOfTools(room);
+    room.cueToolChange();
     handOver(2s);
   }
 
@@ -45,11 +45,12 @@ class Sweeping : public GardenJob {
   };
   Sprites Dust_Hand = room.handMarkers({{477.6, 674.3}, {694.8, 493.1}, {279.6, 461.5}});
   Bar& Dust_Bar = scenery.Bar_Back.addBar();
+  Sprite& Broom_Hit = room.hitBox({3101, 90});
   Tool Broom{room,
              {.waiting = Step::BroomWaiting,
               .held = room.sprite("dust_broompck.png", {1163.6, 238.9}, {.z = toolZ, .anchor = {0.25, 0.8}}),
               .home = {663.6, 238.9},
-              .hitBox = {&room.hitBox({3101, 90}), {35, -150}},
+              .hitBox = {&Broom_Hit, {35, -150}},
               .loop = onceWorking("clean_floor.mp3"),
               .onRelease = OnRelease::HintAgain}};
   RubJob patches{Broom, Dust_Bar, 2.94, {spot(0, {393.6, 570.6}), spot(1, {652.8, 357}), spot(2, {202.8, 332.6})}};
@@ -100,11 +101,12 @@ class Raking : public GardenJob {
   Sprite& Leaf_Pile_Zone = room.hitBox(scenery.lawn.Leaf_Pile.position(), 0.25);
   Node& Rake_Dust = room.hiddenEmitter("dirtDust.plist", {319.1, -30});
   Bar& Leaf_Bar = scenery.Bar_Back.addBar();
+  Rider Rake_Hit = broadHead(room);
   Tool Rake{room,
             {.waiting = Step::RakeWaiting,
              .held = room.sprite("Lil_clean89pck.png", {1163.6, 378.9}, {.z = toolZ, .anchor = {0.8, 0.8}}),
              .home = {663.6, 378.9},
-             .hitBox = broadHead(room),
+             .hitBox = Rake_Hit,
              .loop = onceWorking("rake1.mp3")}};
 };
 

@@ -57,7 +57,7 @@ class GermHunt : public ParrotJob {
 
  private:
   void infest(Side& side) {
-    side.rings = ringsOn(room, side.germs);
+    side.rings = room.rings(placesOf(side.germs));
     wriggle(side.germs);
     wriggle(side.rings);
     room.onPress([this, &side](Vec2 point) {

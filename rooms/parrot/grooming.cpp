@@ -61,7 +61,7 @@ class Leaves : public ParrotJob {
     handOver(3.6s);
   }
 
-  Sprites rings = ringsOn(room, scenery.stand.leaves);
+  Sprites rings = room.rings(placesOf(scenery.stand.leaves));
   Sprite& icon = room.sprite("plucker_panelpck.png", offTray, onTray);
   Sprites pluckers = room.family("plucker_0%dpck.png", Places(3, trayPlace), notYetHeld);
   Tool plucker{room,
@@ -96,7 +96,7 @@ class Dust : public ParrotJob {
     brush.held().run(wait(1s), slideOut({500, 0}));
     scenery.tray.goOut(1s, {icon});
     scenery.barPlate.goOut(1s, bar);
-    cueToolChange(room);
+    room.cueToolChange();
     handOver(2s);
   }
 

@@ -16,17 +16,11 @@ constexpr Vec2 besideIcon{248.4, 114.48};
 constexpr Vec2 outOfReach{3518.4, 612.48};
 constexpr int hitBoxZ = 30;
 
-/// The sounds of one tool leaving and the next one coming.
-inline void cueToolChange(Room& room) {
-  room.schedule(ToolBack_Sound, 1s);
-  room.schedule(ToolCome_Sound, 2s);
-}
-
-/// The same, with a second pair of sounds on top.
+/// The sounds of a change of tools, with a second pair of sounds on top.
 inline void cueLoudToolChange(Room& room) {
   room.playAfter(1s, putBackSound);
   room.playAfter(2s, arrivalSound);
-  cueToolChange(room);
+  room.cueToolChange();
 }
 
 std::unique_ptr<Job> makeSponge(Scenery& scenery);

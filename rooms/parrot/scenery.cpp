@@ -104,10 +104,4 @@ Nodes Stand::firstSight() const {
   return all;
 }
 
-Sprites ringsOn(PropLayer& room, const Sprites& things) {
-  Sprites rings;
-  for (const Node& thing : things) rings.add(room.ring(thing.position()));
-  return rings;
-}
-
 }  // namespace rooms::parrot

@@ -75,7 +75,4 @@ struct Scenery {
   Bar& rinseBar = barPlate.addBar();
 };
 
-/// A target ring on each of the things.
-Sprites ringsOn(PropLayer& room, const Sprites& things);
-
 }  // namespace rooms::parrot

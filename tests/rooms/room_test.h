@@ -46,6 +46,26 @@ class RoomTest : public testing::Test {
     game.move(to);
   }
 
+  struct Pause {
+    int busy;
+    int next;
+    double seconds;
+  };
+  /// Each is measured from the first writing of its busy step.
+  void expectPauses(const std::vector<Pause>& pauses) const {
+    const auto& events = game.events();
+    const auto written = [&events](auto from, int step) {
+      return std::find_if(from, events.end(),
+                          [step](const Event& event) { return event.kind == Event::Kind::Step && event.step == step; });
+    };
+    for (const auto& [busy, next, seconds] : pauses) {
+      const auto start = written(events.begin(), busy);
+      const auto end = written(start, next);
+      ASSERT_TRUE(end != events.end()) << "step " << busy << " never led to " << next;
+      EXPECT_NEAR((end->time - start->time).count(), seconds, 0.02) << "step " << busy;
+    }
+  }
+
   /// Doing what a hint shows must get the job on, but for the few that no picture's size can make true.
   void expectHintsToLeadOn(const std::vector<std::string>& exceptions = {}) {
     EXPECT_EQ(players::followHints(game), exceptions);

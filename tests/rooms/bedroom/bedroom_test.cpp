@@ -15,17 +15,6 @@ class Bedroom : public RoomTest {
 
   Vec2 middleOf(const std::string& picture) const { return sprite(picture).box().centre(); }
   long celebrations() const { return std::ranges::count(game.names(Event::Kind::Particles), "Gen_Par.plist"); }
-
-  /// How long the room stayed at a step, the first time it was there.
-  double secondsAt(int busy) const {
-    std::optional<Seconds> start;
-    for (const Event& event : game.events()) {
-      if (event.kind != Event::Kind::Step) continue;
-      if (start) return (event.time - *start).count();
-      if (event.step == busy) start = event.time;
-    }
-    return -1;
-  }
 };
 
 TEST_F(Bedroom, IsFinishedByTouches) {
@@ -43,10 +32,10 @@ TEST_F(Bedroom, IsFinishedByTouches) {
     EXPECT_FALSE(isShown(gone)) << gone;
   }
 
-  const std::map<int, double> pauses{{2, 3.1},  {5, 3.1},  {8, 3.1},  {10, 1.6}, {12, 1},   {13, 2.1},  {16, 2.4},
-                                     {17, 2.1}, {22, 2.6}, {26, 1.6}, {28, 3.1}, {31, 6.1}, {49, 1},    {64, 2.6},
-                                     {66, 1},   {68, 2.1}, {71, 3.1}, {74, 3.1}, {76, 3.6}, {101, 1.6}, {105, 2.1}};
-  for (const auto& [busy, seconds] : pauses) EXPECT_NEAR(secondsAt(busy), seconds, 0.02) << "step " << busy;
+  expectPauses({{2, 3, 3.1},    {5, 6, 3.1},     {8, 9, 3.1},    {10, 11, 1.6}, {12, 11, 1},   {13, 15, 2.1},
+                {16, 15, 2.4},  {17, 20, 2.1},   {22, 25, 2.6},  {26, 27, 1.6}, {28, 29, 3.1}, {31, 47, 6.1},
+                {49, 50, 1},    {64, 65, 2.6},   {66, 67, 1},    {68, 69, 2.1}, {71, 72, 3.1}, {74, 75, 3.1},
+                {76, 100, 3.6}, {101, 102, 1.6}, {105, 106, 2.1}});
 }
 
 TEST_F(Bedroom, SurvivesMashing) { expectToSurviveMashing(); }
@@ -159,6 +148,18 @@ TEST_F(Bedroom, AGownTouchedAgainHoldsTheConveyorAndFindsItsPlace) {
   game.wait(1.1s);
   EXPECT_LT(shadow.position().x, halted.x);
   EXPECT_THAT(gown, IsAt(shadow.position() - Vec2{10, 0}));
+}
+
+TEST_F(Bedroom, AGownHopsIntoTheWardrobeWhileTheNextIsHeld) {
+  playTo(Step::ConveyorRunning);
+  game.wait(3s);
+  pull(sprite("panel_dress_thumb_001pck.png").position(), {224, 627});
+  game.up();
+  game.down(sprite("panel_dress_thumb_002pck.png").position());
+  game.wait(0.6s);
+  ASSERT_TRUE(isShown("cabat_dress_shadow_2"));
+  EXPECT_TRUE(isShown("cabat_dress_youse_1"));
+  EXPECT_FALSE(isShown("panel_dress_thumb_001"));
 }
 
 }  // namespace

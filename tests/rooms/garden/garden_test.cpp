@@ -8,17 +8,6 @@ class Garden : public RoomTest {
  protected:
   Garden() : RoomTest(3) {}
 
-  /// From the first writing of a step to the first writing of another.
-  double between(int from, int to) const {
-    const auto first = [this](int step) {
-      return std::ranges::find_if(
-                 game.events(),
-                 [step](const Event& event) { return event.kind == Event::Kind::Step && event.step == step; })
-          ->time;
-    };
-    return (first(to) - first(from)).count();
-  }
-
   /// Flings something into a far corner and lets go, then catches it on its way home and moves it at once.
   void catchInFlight(const Sprite& thing, Vec2 corner, Vec2 target) {
     pull(thing.box().centre(), corner);
@@ -40,19 +29,10 @@ TEST_F(Garden, IsFinishedByTouches) {
   EXPECT_EQ(timesPlayed("timer_clock_tick_loop12.mp3"), 8);
   EXPECT_EQ(timesPlayed("drop2.mp3"), 15);
 
-  struct Pause {
-    int busy;
-    int waiting;
-    double seconds;
-  };
-  // clang-format off
-  for (const auto& [busy, waiting, seconds] : {
-           Pause{2, 3, 3.1}, {5, 6, 3.1},   {8, 9, 3.4},   {12, 14, 7.2}, {17, 19, 4.8}, {22, 24, 12.5}, {25, 26, 1.6},
-           {28, 29, 3.1},    {33, 35, 4.7}, {37, 38, 3.6}, {39, 40, 2.6}, {41, 42, 1.6}, {50, 51, 4.1},  {52, 53, 3.1},
-           {55, 56, 3.1},    {58, 59, 3.1}, {70, 71, 3.1}, {79, 80, 3.1}, {81, 82, 0.6}, {84, 85, 3}}) {
-    EXPECT_NEAR(between(busy, waiting), seconds, 0.02) << "step " << busy;
-  }
-  // clang-format on
+  expectPauses({{2, 3, 3.1},    {5, 6, 3.1},   {8, 9, 3.4},   {12, 14, 7.2}, {17, 19, 4.8},
+                {22, 24, 12.5}, {25, 26, 1.6}, {28, 29, 3.1}, {33, 35, 4.7}, {37, 38, 3.6},
+                {39, 40, 2.6},  {41, 42, 1.6}, {50, 51, 4.1}, {52, 53, 3.1}, {55, 56, 3.1},
+                {58, 59, 3.1},  {70, 71, 3.1}, {79, 80, 3.1}, {81, 82, 0.6}, {84, 85, 3}});
 }
 
 TEST_F(Garden, SurvivesMashing) { expectToSurviveMashing(); }

@@ -24,6 +24,24 @@ TEST_F(Parrot, IsFinishedByTouchesThroughEveryStep) {
   EXPECT_EQ(steps.back(), static_cast<int>(Step::Done));
   EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
   EXPECT_TRUE(isShown("Bird_use_dress") && isShown("crown_use"));
+  expectPauses({{2, 3, 3.1},
+                {5, 6, 3.1},
+                {8, 9, 6.1},
+                {11, 9, 2.5},
+                {12, 13, 4.7},
+                {15, 16, 3.1},
+                {18, 19, 3.5},
+                {20, 21, 3.5},
+                {23, 24, 3.5},
+                {25, 26, 5.5},
+                {500, 26, 4.5},
+                {27, 28, 6.5},
+                {30, 31, 2.1},
+                {32, 31, 1},
+                {34, 35, 2.1},
+                {37, 38, 2.1},
+                {39, 38, 1},
+                {40, 41, 2.1}});
 }
 
 TEST_F(Parrot, SurvivesMashing) { expectToSurviveMashing(); }
