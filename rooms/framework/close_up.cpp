@@ -7,14 +7,20 @@ namespace {
 
 Action hopToScale(float scale) { return together(scaleTo(0.5s, scale), jumpBy(0.5s, {0, 0}, 100)); }
 
+CloseUp& addClosed(PropLayer& room, Node* backdrop, int z) {
+  auto& closeUp = room.add<CloseUp>(backdrop);
+  arrange(closeUp, {0, 0}, {.scale = 0, .z = z});
+  return closeUp;
+}
+
 }  // namespace
 
 CloseUp& CloseUp::addTo(PropLayer& room, const char* backdrop, int z) {
   Node* dark = backdrop != nullptr ? &room.sprite(backdrop, screenCentre, {.z = z, .hidden = true}) : nullptr;
-  auto& closeUp = room.add<CloseUp>(dark);
-  arrange(closeUp, {0, 0}, {.scale = 0, .z = z});
-  return closeUp;
+  return addClosed(room, dark, z);
 }
+
+CloseUp& CloseUp::addTo(PropLayer& room, Node& backdrop) { return addClosed(room, &backdrop, backdrop.z()); }
 
 void CloseUp::openOnTap() {
   play(clickSound);

@@ -9,6 +9,8 @@ class CloseUp : public PropLayer {
  public:
   /// Adds a closed close-up to a room, over a hidden full-screen backdrop if one is named.
   static CloseUp& addTo(PropLayer& room, const char* backdrop = nullptr, int z = 10);
+  /// The same, over a backdrop that the room has just added.
+  static CloseUp& addTo(PropLayer& room, Node& backdrop);
 
   explicit CloseUp(Node* backdrop) : backdrop_(backdrop) {}
 

@@ -11,9 +11,9 @@ constexpr Burst CrackBg_Particle = celebration({}, 0.5);
 constexpr Vec2 zoneAt{400.8, 490.4};
 constexpr Vec2 hintEnd{362.4, 429.1};
 
-class Hammer : public WindowJob {
+class Hammering : public WindowJob {
  public:
-  explicit Hammer(Scenery& scenery) : WindowJob(scenery) {
+  explicit Hammering(Scenery& scenery) : WindowJob(scenery) {
     room.onTap(Step::CrackWaiting, scenery.house.Crack, [this] { open(); });
     hammer.onReach(Hammer_Ring, [this] { strike(); });
   }
@@ -23,7 +23,7 @@ class Hammer : public WindowJob {
  private:
   void open() {
     scenery.crack.Crack_Popup.openOnTap();
-    hammer.held().run(wait(0.5s), slideIn({500, 0}));
+    Hammer.run(wait(0.5s), slideIn({500, 0}));
     room.playAfter(0.5s, whooshSound);
     Hammer_Ring.run(showAfter(1.5s));
     room.awaitDrag(1.5s, Step::HammerWaiting, {321.6, 84.7}, {352.8, 382.2});
@@ -32,8 +32,8 @@ class Hammer : public WindowJob {
   void strike() {
     const Sprites& stages = scenery.crack.Crack_Stage;
     retire(Hammer_Ring);
-    hammer.held().run(hopTo({268.8, 448.9}), repeat(3, rotateBy(0.5s, 45), rotateBy(1s, -45)), wait(0.5s),
-                      hammer.flyHome(), backOut(moveBy(1s, {-500, 0})));
+    Hammer.run(hopTo({268.8, 448.9}), repeat(3, rotateBy(0.5s, 45), rotateBy(1s, -45)), wait(0.5s), hammer.flyHome(),
+               backOut(moveBy(1s, {-500, 0})));
     Tile_Shards.run(threeShowers(1s));
     room.schedule(Hammer_Sound, every(1.5s).repeats(2).firstAfter(1s));
     stages[0].run(hideAfter(1s));
@@ -47,10 +47,11 @@ class Hammer : public WindowJob {
 
   Sprite& Hammer_Ring = room.ring({402, 421.9});
   Node& Tile_Shards = room.hiddenEmitter("Tiles_Break.plist", {405.6, 428.2}, toolZ);
+  Sprite& Hammer = room.sprite("Hammer1pck.png", {-159.2, 48.7}, {.z = toolZ, .anchor = {0.2, 0.2}});
   Sprite& Hammer_Hit = room.hitBox(hitBoxesWaitAt, 1, hitBoxZ);
   Tool hammer{room,
               {.waiting = Step::HammerWaiting,
-               .held = room.sprite("Hammer1pck.png", {-159.2, 48.7}, {.z = toolZ, .anchor = {0.2, 0.2}}),
+               .held = Hammer,
                .home = {340.8, 48.7},
                .hitBox = {&Hammer_Hit, {110, 90}},
                .onRelease = OnRelease::HintAgain}};
@@ -169,7 +170,7 @@ class Tiles : public WindowJob {
 
 }  // namespace
 
-std::unique_ptr<Job> makeHammer(Scenery& scenery) { return std::make_unique<Hammer>(scenery); }
+std::unique_ptr<Job> makeHammer(Scenery& scenery) { return std::make_unique<Hammering>(scenery); }
 std::unique_ptr<Job> makeCement(Scenery& scenery) { return std::make_unique<Cement>(scenery); }
 std::unique_ptr<Job> makeTiles(Scenery& scenery) { return std::make_unique<Tiles>(scenery); }
 

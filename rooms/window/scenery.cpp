@@ -5,9 +5,12 @@ namespace {
 
 constexpr Look hidden{.hidden = true};
 constexpr Look faded{.opacity = 0};
-constexpr const char* veil = "Saucers_repair_black_screenpck.png";
 
 const Places roofGaps{{266.4, 655.3}, {372, 510.2}, {520.8, 366}};
+
+Sprite& addVeil(PropLayer& room) {
+  return room.sprite("Saucers_repair_black_screenpck.png", screenCentre, {.z = 10, .hidden = true});
+}
 
 }  // namespace
 
@@ -29,7 +32,8 @@ House::House(PropLayer& room)
       Tree_Piece(room.family("Cut%d_Treepck.png", Places(3, {69.6, 289.4}), {.rotation = -45, .hidden = true})) {}
 
 CrackCloseUp::CrackCloseUp(PropLayer& room)
-    : Crack_Popup(CloseUp::addTo(room, veil)),
+    : Crack_Backdrop(addVeil(room)),
+      Crack_Popup(CloseUp::addTo(room, Crack_Backdrop)),
       Crack_Popup_Bg(Crack_Popup.sprite("bg_poppck.png", screenCentre)),
       Tiles_Layer(Crack_Popup.sprite("tiles_up_LAyerpck.png", {385.2, 421.9})),
       Old_Tiles(Crack_Popup.sprite("Tiles_thumbpck.png", {386.4, 415.5}, {.scale = {1.45, 1.22}})),
@@ -37,7 +41,8 @@ CrackCloseUp::CrackCloseUp(PropLayer& room)
       Crack_Stage(Crack_Popup.frames("Crack%dpck.png", 4, {411.6, 401.1}, {.z = 10})) {}
 
 RoofCloseUp::RoofCloseUp(PropLayer& room)
-    : Roof_Popup(CloseUp::addTo(room, veil)),
+    : Roof_Backdrop(addVeil(room)),
+      Roof_Popup(CloseUp::addTo(room, Roof_Backdrop)),
       Roof_Popup_Bg(Roof_Popup.sprite("pop_Roofpck.png", screenCentre)),
       Roof_Cement(Roof_Popup.copies("Cement_usepck.png", {{256.8, 647.2}, {367.2, 508.4}, {513.6, 359.7}},
                                     {.scale = 0, .rotation = 15})),

@@ -32,6 +32,7 @@ struct House {
 struct CrackCloseUp {
   explicit CrackCloseUp(PropLayer& room);
 
+  Sprite& Crack_Backdrop;
   CloseUp& Crack_Popup;
   Sprite& Crack_Popup_Bg;
   Sprite& Tiles_Layer;  ///< the hole, which hides the mended wall
@@ -43,6 +44,7 @@ struct CrackCloseUp {
 struct RoofCloseUp {
   explicit RoofCloseUp(PropLayer& room);
 
+  Sprite& Roof_Backdrop;
   CloseUp& Roof_Popup;
   Sprite& Roof_Popup_Bg;
   Sprites Roof_Cement;

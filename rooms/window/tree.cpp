@@ -53,14 +53,14 @@ class Axe : public WindowJob {
             .onRelease = OnRelease::HintAgain}};
 };
 
-class Crane : public WindowJob {
+class Pillar : public WindowJob {
  public:
-  explicit Crane(Scenery& scenery) : WindowJob(scenery) {
+  explicit Pillar(Scenery& scenery) : WindowJob(scenery) {
     crane.onReach(Crane_Ring, [this] { lift(); });
   }
 
   void arrive(Seconds delay) override {
-    hooks.run(wait(delay), slideIn({0, -500}));
+    Crane.run(wait(delay), slideIn({0, -500}));
     room.playAfter(delay, Crane_Sound.file);
     Crane_Ring.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::CraneWaiting, {114, 838.3}, {294, 503.9});
@@ -71,8 +71,8 @@ class Crane : public WindowJob {
     const Action hookOn = hopTo({324, 539.9});
     const Action carryOff = sequence(moveBy(1s, {0, 300}), moveBy(1s, {-450, 0}));
     retire(Crane_Ring);
-    hooks[0].run(hookOn, hide(), carryOff);
-    hooks[1].run(hookOn, show(), carryOff);
+    Crane[0].run(hookOn, hide(), carryOff);
+    Crane[1].run(hookOn, show(), carryOff);
     scenery.house.Pillar_Shadow[0].run(wait(0.5s), fadeOut(1s));
     scenery.house.Pillar_Shadow[1].run(wait(0.5s), carryOff);
     room.schedule(Touchwood_Sound, 0.5s);
@@ -83,20 +83,20 @@ class Crane : public WindowJob {
 
   Sprite& Crane_Ring = room.ring({334.8, 539});
   /// Empty, then loaded.
-  Sprites hooks = room.frames("Crain%dpck.png", 2, {153.6, 1351.5}, {.z = toolZ, .anchor = {0.5, 0.1}});
+  Sprites Crane = room.frames("Crain%dpck.png", 2, {153.6, 1351.5}, {.z = toolZ, .anchor = {0.5, 0.1}});
   Sprite& Crane_Hit = room.hitBox(hitBoxesWaitAt, 1, hitBoxZ);
   Tool crane{room,
              {.waiting = Step::CraneWaiting,
-              .held = hooks[0],
+              .held = Crane[0],
               .home = {153.6, 851.5},
               .hitBox = {&Crane_Hit},
-              .riders = {{&hooks[1]}},
+              .riders = {{&Crane[1]}},
               .onRelease = OnRelease::HintAgain}};
 };
 
 }  // namespace
 
 std::unique_ptr<Job> makeAxe(Scenery& scenery) { return std::make_unique<Axe>(scenery); }
-std::unique_ptr<Job> makeCrane(Scenery& scenery) { return std::make_unique<Crane>(scenery); }
+std::unique_ptr<Job> makeCrane(Scenery& scenery) { return std::make_unique<Pillar>(scenery); }
 
 }  // namespace rooms::window
