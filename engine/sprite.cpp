@@ -24,6 +24,10 @@ Stamp Sprite::stamp(Scale share) const {
 
 void Sprite::draw(Painter& painter) { painter.add(stamp()); }
 
+std::string numbered(std::string_view pattern, int number) {
+  return std::string(pattern).replace(pattern.find("%d"), 2, std::to_string(number));
+}
+
 void arrange(Node& node, Vec2 at, const Look& look) {
   node.setPosition(at);
   node.setScale(look.scale);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/node.h"
 #include "engine/ports/graphics.h"
@@ -37,6 +38,9 @@ class Sprite : public Node {
   bool flipped_ = false;
   Colour tint_;
 };
+
+/// The name of picture `number` of a family such as "Leaf5%dpck.png".
+std::string numbered(std::string_view pattern, int number);
 
 /// How a new node differs from a plain one.
 struct Look {

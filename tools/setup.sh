@@ -20,6 +20,7 @@ install_missing() {
   ((${#missing[@]} > 0)) || return 0
   echo "Installing: ${missing[*]}"
   ((EUID == 0)) || as_root=(sudo)
+  [[ ${missing[*]} != *:arm64* ]] || "${as_root[@]}" dpkg --add-architecture arm64
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }

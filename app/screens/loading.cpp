@@ -39,7 +39,7 @@ void Loading_AD::addProgress() {
   after(springTime, [this] { schedule(barStep_, every(0.1s)); });
 
   std::vector<std::string> frames;
-  for (const int frame : {2, 1, 0, 3, 2, 1, 0, 3, 2}) frames.push_back("Load" + std::to_string(frame) + "pck.png");
+  for (const int frame : {2, 1, 0, 3, 2, 1, 0, 3, 2}) frames.push_back(engine::numbered("Load%dpck.png", frame));
   character_ = &addSprite(*this, "Load3pck.png", {334, 300.400192f});
   character_->run(forever(animate(frames, 0.2s)));
 

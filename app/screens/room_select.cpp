@@ -59,7 +59,7 @@ void Level_Screen::addPrincess() {
 void Level_Screen::addRoomButtons() {
   Seconds start = 0s;
   for (const Vec2 landingPoint : landingPoints) {
-    const std::string picture = "Gate_level" + std::to_string(roomButtons_.size() + 1) + "pck.png";
+    const std::string picture = engine::numbered("Gate_level%dpck.png", static_cast<int>(roomButtons_.size()) + 1);
     Sprite& button = addSprite(*this, picture, wandTip, {.scale = 0, .z = 5, .anchor = {0.5f, 0.85f}});
     button.run(wait(start), together(backOut(moveTo(1s, landingPoint)), backOut(scaleTo(1s, 1))));
     button.run(wait(5s), forever(rotateTo(1s, -10), rotateTo(1s, 10)));

@@ -12,10 +12,6 @@ Several<Kind> oneAtEach(const Places& places, Make make) {
 
 }  // namespace
 
-std::string numbered(std::string_view pattern, int number) {
-  return std::string(pattern).replace(pattern.find("%d"), 2, std::to_string(number));
-}
-
 Places placesOf(const Nodes& nodes) {
   Places places;
   for (const Node& node : nodes) places.push_back(node.position());

@@ -19,8 +19,6 @@ constexpr Look onTray{.z = toolZ};
 constexpr Look onTrayFlipped{.z = toolZ, .flipped = true};
 constexpr Look notYetHeld{.z = toolZ, .hidden = true};
 
-/// The name of picture `number` of a family such as "Leaf5%dpck.png".
-std::string numbered(std::string_view pattern, int number);
 /// Where each of the nodes stands now.
 Places placesOf(const Nodes& nodes);
 

@@ -7,11 +7,6 @@
 #include "app/view_scale.h"
 
 namespace rooms {
-namespace {
-
-constexpr int roomsInRing = 9;
-
-}  // namespace
 
 Room::Room(int number) : number_(number) {
   app::viewScale(*this);

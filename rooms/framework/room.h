@@ -5,6 +5,8 @@
 
 namespace rooms {
 
+constexpr int roomsInRing = 9;
+
 /// What all nine rooms share: the banner squeeze, the exit and next buttons, the back key, and a numbered step.
 class Room : public PropLayer {
  public:
@@ -23,6 +25,7 @@ class Room : public PropLayer {
 
   /// Adds the exit button and the parked next button, and returns the latter.
   Sprite& addButtons(const Buttons& buttons);
+  const Sprite& exitButton() const { return *Exit_Button; }
   Sprite& nextButton() const { return *Next_Button; }
   /// Runs when the next button is touched.
   void onLeaving(Callback callback) { leaving_ = std::move(callback); }

@@ -18,7 +18,6 @@ class GardenPlayer : public Player {
 
  private:
   void act() override {
-    if (somethingFliesPastTheExit()) return;
     switch (static_cast<Step>(step())) {
       case Step::BroomWaiting: return rub("dust_broom", {{574, 346}, {366, 582}, {159, 331}}, 90, {35, -150});
       case Step::RakeWaiting: return carry("Lil_clean89", rows({110, 440, 590, 680}, 110, broadHead));
@@ -43,14 +42,6 @@ class GardenPlayer : public Player {
       case Step::HoneyBowlWaiting: return catchHoney();
       default: return;
     }
-  }
-
-  /// Grabbing it there would press the button.
-  bool somethingFliesPastTheExit() const {
-    const Sprite* exit = find("levelpck");
-    return std::ranges::any_of(findAll(""), [this, exit](const Sprite* thing) {
-      return thing->isRunning() && (exit->contains(middleOf(*thing)) || exit->contains(thing->position()));
-    });
   }
 
   std::vector<Vec2> placesOf(const std::string& stem) const {

@@ -81,7 +81,8 @@ Vec2 Player::onScreen(Vec2 point) const {
 
 void Player::press(Vec2 point) {
   finger_ = point;
-  game.down(onScreen(point));
+  // Something that flies past the exit button cannot be grabbed there; the gesture then comes to nothing.
+  if (!game.room()->exitButton().contains(point)) game.down(onScreen(point));
   afterFrame();
   stepInHand_ = step();
 }
