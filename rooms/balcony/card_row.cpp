@@ -3,8 +3,6 @@
 namespace rooms::balcony {
 namespace {
 
-constexpr Vec2 upward{0, 500};
-
 void oneByOne(const Sprites& row, Seconds delay, Seconds gap, const Action& motion) {
   for (std::size_t index = 0; index < row.size(); ++index) row[index].run(wait(delay + gap * index), motion);
 }
@@ -16,7 +14,7 @@ CardRow::CardRow(PropLayer& room, std::string_view pattern, const std::vector<fl
   for (const float x : columns) {
     cards.add(room.sprite("penalpck.png", {x, -401.7}, onTray));
     places_.push_back({x + shift, 76.6});
-    parked.push_back(places_.back() - upward);
+    parked.push_back(places_.back() + toTheBottom);
   }
   pictures = room.family(pattern, parked, onTray);
 }
@@ -26,16 +24,16 @@ Timing CardRow::whooshes(Seconds delay, Seconds gap) const {
 }
 
 void CardRow::rise(Seconds delay, Seconds gap) const {
-  oneByOne(cards, delay, gap, slideIn(upward));
-  oneByOne(pictures, delay, gap, slideIn(upward));
+  oneByOne(cards, delay, gap, slideIn(toTheTop));
+  oneByOne(pictures, delay, gap, slideIn(toTheTop));
 }
 
 void CardRow::sink(Seconds delay) const {
   sinkEmpty(delay);
-  oneByOne(pictures, delay, 0.1s, slideOut(-upward));
+  oneByOne(pictures, delay, 0.1s, slideOut(toTheBottom));
 }
 
-void CardRow::sinkEmpty(Seconds delay) const { oneByOne(cards, delay, 0.1s, slideOut(-upward)); }
+void CardRow::sinkEmpty(Seconds delay) const { oneByOne(cards, delay, 0.1s, slideOut(toTheBottom)); }
 
 Offer::Offer(StepRoom& room, Setup setup) : room_(room), setup_(std::move(setup)) {
   room.onPress([this](Vec2 point) {

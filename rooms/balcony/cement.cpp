@@ -6,7 +6,6 @@
 namespace rooms::balcony {
 namespace {
 
-constexpr Vec2 fromLeft{500, 0};
 constexpr Vec2 mouldHome{108, 128.9};
 constexpr Vec2 trowelHome{718.8, 276.73};
 constexpr Vec2 loadHome{654, 205.52};
@@ -35,7 +34,7 @@ class Cement : public BalconyJob {
     });
     firstPass.onReach(rings[lower], [this] {
       fill(lower);
-      moulds[upper].run(wait(2.5s), slideIn(fromLeft));
+      moulds[upper].run(wait(2.5s), slideIn(toTheRight));
       room.awaitDrag(3.5s, Step::UpperMouldWaiting, {82.8, 86.54}, {346.8, 539.94});
     });
     upperMould.onReach(targets[upper], [this] {
@@ -77,7 +76,7 @@ class Cement : public BalconyJob {
 
   void open() {
     scenery.pillar.closeUp.openOnTap();
-    moulds[lower].run(wait(0.5s), slideIn(fromLeft));
+    moulds[lower].run(wait(0.5s), slideIn(toTheRight));
     room.playAfter(0.5s, whooshSound);
     room.awaitDrag(1.5s, Step::LowerMouldWaiting, {51.6, 71.21}, {337.2, 346.14});
   }
@@ -102,7 +101,7 @@ class Cement : public BalconyJob {
 
   void dry() {
     tray.goOut(2.5s, {bowl, trowel});
-    load.run(wait(2.51s), slideOut(offToTheRight));
+    load.run(wait(2.51s), slideOut(toTheRight));
     scenery.pillar.cemented.show();
     clock.runAfter(3.5s);
     room.awaitTap(3.5s + TimeLapse::duration, Step::UpperMouldDry, {393.6, 626.48});
@@ -112,7 +111,7 @@ class Cement : public BalconyJob {
     const Action rock =
         sequence(moveBy(0.25s, {-5, 0}), moveBy(0.25s, {10, 0}), moveBy(0.25s, {-1, 0}), moveBy(0.25s, {5, 0}));
     play(clickSound);
-    moulds[half].run(rock, moveBy(0.5s, {0, 30}), wait(1s), slideOut(offToTheRight));
+    moulds[half].run(rock, moveBy(0.5s, {0, 30}), wait(1s), slideOut(toTheRight));
     room.playAfter(1s, knockSound);
     room.schedule(room.Etc_Method, 2.5s);
   }
@@ -120,10 +119,10 @@ class Cement : public BalconyJob {
   const Tray& tray = scenery.tray;
   Sprites targets = room.hitBoxes({{384, 361.46}, {387.6, 526.42}}, 2);
   Sprites rings = room.rings({{386.4, 459.72}, {380.4, 633.69}}, 15);
-  Sprites moulds{room.sprite("piller_boxpck.png", mouldHome - fromLeft, onTray),
-                 room.sprite("piller_box_2pck.png", mouldHome - fromLeft, onTray)};
+  Sprites moulds{room.sprite("piller_boxpck.png", mouldHome + toTheLeft, onTray),
+                 room.sprite("piller_box_2pck.png", mouldHome + toTheLeft, onTray)};
   Sprite& bowl = room.sprite("cement_bowlpck.png", {1114.4, 133.41}, onTray);
-  Sprite& trowel = room.sprite("handel_youse1pck.png", trowelHome + offToTheRight, {.z = toolZ, .anchor = {0.8, 0.8}});
+  Sprite& trowel = room.sprite("handel_youse1pck.png", trowelHome + toTheRight, {.z = toolZ, .anchor = {0.8, 0.8}});
   Sprite& load = room.sprite("handel_youse2pck.png", {1152.8, 205.52}, onTray);
   TimeLapse clock{room};
   Tool lowerMould{room, mouldAt(Step::LowerMouldWaiting, lower)};

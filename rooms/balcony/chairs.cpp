@@ -49,7 +49,7 @@ class ChairLeg : public BalconyJob {
 
   Tool leg{room,
            {.waiting = Step::LegWaiting,
-            .held = room.sprite("chair_lag_thumepck.png", trayMiddle + offToTheRight, onTray),
+            .held = room.sprite("chair_lag_thumepck.png", trayMiddle + toTheRight, onTray),
             .home = trayMiddle,
             .onRelease = OnRelease::HintAgain}};
 };
@@ -79,7 +79,7 @@ class Nuts : public BalconyJob {
   }
 
   void bringIn(std::size_t index, Seconds delay) {
-    nuts[index].run(wait(delay), slideIn(-offToTheRight));
+    nuts[index].run(wait(delay), slideIn(toTheLeft));
     rings[index].run(showAfter(delay + 1s));
   }
 
@@ -93,7 +93,7 @@ class Nuts : public BalconyJob {
   }
 
   Sprites rings = room.rings({{402, 633.7}, {441.6, 634.6}});
-  Sprites nuts = room.copies("nut_1pck.png", Places(2, nutHome + offToTheRight), onTray);
+  Sprites nuts = room.copies("nut_1pck.png", Places(2, nutHome + toTheRight), onTray);
   Tool first{room, carried(0, Step::FirstNutWaiting)};
   Tool second{room, carried(1, Step::SecondNutWaiting)};
 };
@@ -149,7 +149,7 @@ class Hammer : public BalconyJob {
   }
 
   Sprites rings = room.rings({{386.4, 651.7}, {427.2, 655.3}});
-  Sprite& icon = room.sprite("hammer_thumepck.png", trayMiddle + offToTheRight, onTray);
+  Sprite& icon = room.sprite("hammer_thumepck.png", trayMiddle + toTheRight, onTray);
   Sprite& hammer = room.sprite("hammerpck.png", trayMiddle, {.z = toolZ, .anchor = {0.6, 0.2}, .hidden = true});
   Sprite& head = room.hitBox({5428.4, 489.5}, 1, toolZ);
   Tool first{room, hammerAt(Step::FirstBlowsWaiting)};

@@ -57,7 +57,7 @@ class Decoration : public BalconyJob {
   void keep() {
     room.setStep(setup.waiting.next().next());
     play(clickSound);
-    doneButton.setPosition(doneButtonAt + offToTheRight);
+    doneButton.setPosition(doneButtonAt + toTheRight);
     row.sink(0s);
     room.schedule(ToolBack_Sound, row.whooshes(1s));
     goOn(1.4s);
@@ -65,7 +65,7 @@ class Decoration : public BalconyJob {
 
   Setup setup;
   CardRow row{room, setup.samples, CardRow::fiveColumns(), setup.sampleShift};
-  Sprite& doneButton = room.sprite("done_button.png", doneButtonAt + offToTheRight, onTray);
+  Sprite& doneButton = room.sprite("done_button.png", doneButtonAt + toTheRight, onTray);
 };
 
 class Garland : public Decoration {
@@ -96,7 +96,7 @@ class Carpet : public Decoration {
 
  private:
   void goOn(Seconds delay) override {
-    scenery.nextButton.run(wait(delay), moveBy(1s, {500, 0}));
+    scenery.nextButton.run(wait(delay), moveBy(1s, toTheRight));
     room.schedule(room.View_End_Method, delay);
     room.stepAfter(3s, Step::Done);
   }

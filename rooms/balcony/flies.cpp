@@ -129,7 +129,7 @@ class Flies : public BalconyJob {
            {.waiting = Step::NetWaiting,
             .held = room.sprite("netpck.png", {1097.6, 43.3}, {.z = toolZ, .anchor = {0.1, 0.1}}),
             .home = {597.6, 43.3},
-            .hitBox = {&room.sprite("Gen_efaultpck.png", {3101, 90},
+            .hitBox = {&room.sprite("Gen_efaultpck.png", hitBoxesWaitAt,
                                     {.scale = {1, 2}, .z = toolZ, .rotation = 20, .hidden = true}),
                        {45, 110}},
             .riders = {{&catchLayer, {-590, -50}}}}};

@@ -95,7 +95,7 @@ class Watering : public BalconyJob {
     retire(ring);
     scenery.pot.seeds.run(wait(0.5s), fadeOut(1s));
     can.held().run(together(rotateTo(0.5s, -20), hopTo({534, 509.3})), wait(2.7s), rotateTo(0.01s, 0),
-                   can.flyHome(0.5s), slideOut(offToTheRight));
+                   can.flyHome(0.5s), slideOut(toTheRight));
     drops.run(wait(0.5s), showFor(2.7s));
     room.playAfter(0.5s, "pour_water.mp3");
     scenery.pot.flowers.run(wait(0.7s), scaleTo(2.5s, 1));
@@ -109,7 +109,7 @@ class Watering : public BalconyJob {
   Sprite& ring = room.ring(soil);
   Tool can{room,
            {.waiting = Step::CanWaiting,
-            .held = room.sprite("water_blowpck.png", canHome + offToTheRight, onTray),
+            .held = room.sprite("water_blowpck.png", canHome + toTheRight, onTray),
             .home = canHome,
             .onRelease = OnRelease::HintAgain}};
   Node& drops = room.hiddenEmitter("waterDrops_yiv1.plist", {468, 487.7}, toolZ);

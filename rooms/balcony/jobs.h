@@ -7,9 +7,6 @@ namespace rooms::balcony {
 
 using BalconyJob = JobIn<Scenery>;
 
-/// How far the tray and its tools go to leave the screen.
-constexpr Vec2 offToTheRight{500, 0};
-
 std::unique_ptr<Job> makeTrash(Scenery& scenery);
 std::unique_ptr<Job> makeFlies(Scenery& scenery);
 std::unique_ptr<Job> makeSpray(Scenery& scenery);

@@ -17,7 +17,7 @@ constexpr Look brushInHand{.z = toolZ, .anchor = {0.2, 0.2}, .hidden = true};
 class Gold : public BalconyJob {
  public:
   explicit Gold(Scenery& scenery) : BalconyJob(scenery) {
-    for (const Sprite& band : bands) zones.add(room.sprite(band.picture(), band.position(), {.hidden = true}));
+    for (const Sprite& band : bands) zones.add(room.sprite(band.picture(), band.position(), hidden));
     paletteCard.setOpacity(dimmed);
     brush.onDrag([this](const Touch&) { gild(); });
     room.onProgress([this] { celebrateGoldenBands(); });
@@ -124,10 +124,10 @@ class Paint : public BalconyJob {
                        .coats = scenery.pillar.coats,
                        .icons = row.pictures,
                        .brushes = room.family(brushPictures, brushPlaces, brushInHand),
-                       .tips = room.hitBoxes(Places(5, {4387.6, 526.4}), 2, 15),
+                       .tips = room.hitBoxes(Places(5, {4387.6, 526.4}), 2, zoneZ),
                        .tipOffset = {25, 40},
                        .dotRadius = 15,
-                       .checkpoints = Checkpoints(room.hitBoxes(checkpointPlaces, 0.5, 15)),
+                       .checkpoints = Checkpoints(room.hitBoxes(checkpointPlaces, 0.5, zoneZ)),
                        .doneButton = room.sprite("done_button.png", {1156.4, 231.7}, onTray),
                        .doneButtonAt = {656.4, 231.7},
                        .painted = [this](std::size_t colour) { paintBalustrade(colour); },

@@ -3,8 +3,6 @@
 namespace rooms::balcony {
 namespace {
 
-constexpr Look hidden{.hidden = true};
-constexpr Look faded{.opacity = 0};
 constexpr Look smallDiamond{.scale = 0.25, .hidden = true};
 constexpr Look ungrown{.scale = 0, .anchor = {0.5, 0}};
 constexpr Vec2 balustradeAt{386.4, 507.5};
@@ -46,8 +44,8 @@ Furniture::Furniture(PropLayer& room)
       teaSet(makeover(room, "ketlea_obj_%dpck.png", {376.8, 495.8}, {375.6, 494.9})),
       closedBox(room.sprite("close_boxpck.png", boxAt)),
       openBox(room.sprite("close_box_2pck.png", boxAt, hidden)),
-      cardPanel(room.sprite("panelpck.png", {98.4, 571.5}, faded)),
-      cards(room.family("panel_obj_%dpck.png", Places(5, {99.6, 547.2}), faded)),
+      cardPanel(room.sprite("panelpck.png", {98.4, 571.5}, transparent)),
+      cards(room.family("panel_obj_%dpck.png", Places(5, {99.6, 547.2}), transparent)),
       toys(
           room.family("obj_%dpck.png", {{259.2, 599.4}, {730.8, 357}, {640.8, 449.8}, {370.8, 348.8}, {405.6, 610.3}})),
       carpet(room.sprite("carpet_1pck.png", {393.6, 173.1}, hidden)) {}
@@ -73,7 +71,7 @@ SaucerCloseUp::SaucerCloseUp(PropLayer& room)
       panel(closeUp.sprite("Saucers_repair_popappck.png", screenCentre)),
       whole(closeUp.sprite("Saucerspck.png", screenCentre, hidden)),
       pieces(closeUp.family("Saucers_p_%dpck.png", {{266.4, 519.2}, {501.6, 498.5}})),
-      glueTrace(closeUp.sprite("glue_usepck.png", {345.6, 515.6}, faded)) {}
+      glueTrace(closeUp.sprite("glue_usepck.png", {345.6, 515.6}, transparent)) {}
 
 ChairCloseUp::ChairCloseUp(PropLayer& room)
     : closeUp(CloseUp::addTo(room, veil)),
@@ -88,13 +86,13 @@ PillarCloseUp::PillarCloseUp(PropLayer& room)
       cemented(closeUp.sprite("cement_pillerpck.png", pillarAt, hidden)),
       coats(closeUp, "yallow_piller%dpck.png", 5, pillarAt),
       paintPots(closeUp.sprite("New_Bgpck.png", screenCentre, hidden)),
-      gold(closeUp.family("Gold_Part_%dpck.png", {{382.8, 616.56}, {384, 452.51}, {382.8, 272.23}}, faded)) {}
+      gold(closeUp.family("Gold_Part_%dpck.png", {{382.8, 616.56}, {384, 452.51}, {382.8, 272.23}}, transparent)) {}
 
 PotCloseUp::PotCloseUp(PropLayer& room)
     : closeUp(CloseUp::addTo(room, veil)),
       panel(closeUp.sprite("flower_pot_popappck.png", screenCentre)),
       witheredFlower(closeUp.sprite("broken_flowerpck.png", {411.6, 326.3}, {.scale = 3, .anchor = {0.75, 0}})),
-      seeds(closeUp.sprite("seedpck.png", {393.6, 338}, faded)),
+      seeds(closeUp.sprite("seedpck.png", {393.6, 338}, transparent)),
       flowers(closeUp.family("flower_p_%dpck.png",
                              {{392.4, 326.3}, {400.8, 323.6}, {396, 317.3}, {382.8, 324.5}, {390, 313.7}}, ungrown)) {
   flowers[0].setAnchor({0.25, 0});

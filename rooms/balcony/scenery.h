@@ -134,7 +134,7 @@ struct Scenery {
   PillarCloseUp pillar{room};
   PotCloseUp pot{room};
   DiamondCloseUp chairBack{room};
-  Tray tray{room.sprite("tool_panelpck.png", {1146.8, 87.4}, onTray), {-500, 0}};
+  Tray tray{room.sprite("tool_panelpck.png", {1146.8, 87.4}, onTray), toTheLeft};
   BarPlate barPlate{room, BarPlate::left};
 };
 

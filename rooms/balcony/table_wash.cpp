@@ -68,7 +68,7 @@ class Spray : public BalconyJob {
              {.waiting = Step::SprayWaiting,
               .held = bottle,
               .home = {657.6, 153.2},
-              .hitBox = {&room.hitBox({3101, 90}, 1, toolZ), {-125, 45}},
+              .hitBox = {&room.hitBox(hitBoxesWaitAt, 1, toolZ), {-125, 45}},
               .riders = {{&pressed}, {&mist, {-17, 48}}},
               .loop = whileHeld("cleaningSpray.mp3")}};
   const Sprites& stains = scenery.table.stains;
@@ -111,7 +111,7 @@ class Cleaner : public BalconyJob {
              {.waiting = Step::CleanerWaiting,
               .held = room.sprite("Cleanerpck.png", {1151.6, 122.6}, onTray),
               .home = {651.6, 122.6},
-              .hitBox = {&room.hitBox({3101, 90}, 1, toolZ)},
+              .hitBox = {&room.hitBox(hitBoxesWaitAt, 1, toolZ)},
               .loop = onceWorking("towel.mp3"),
               .onRelease = OnRelease::HintAgain}};
   const Sprites& dust = scenery.table.dust;

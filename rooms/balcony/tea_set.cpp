@@ -82,13 +82,13 @@ class Glue : public BalconyJob {
 
   SaucerCloseUp& saucer = scenery.saucer;
   Sprite& ring = room.ring({391.2, 704});
-  Sprite& icon = room.sprite("glue_thumepck.png", glueHome + offToTheRight, onTray);
+  Sprite& icon = room.sprite("glue_thumepck.png", glueHome + toTheRight, onTray);
   Tool glue{room,
             {.waiting = Step::GlueWaiting,
              .held = room.sprite("gluepck.png", glueHome, notYetHeld),
              .icon = &icon,
              .home = glueHome,
-             .hitBox = {&room.hitBox({3101, 90}, 1, toolZ), {-95, 0}},
+             .hitBox = {&room.hitBox(hitBoxesWaitAt, 1, toolZ), {-95, 0}},
              .onRelease = OnRelease::HintAgain}};
 };
 

@@ -6,15 +6,13 @@
 namespace rooms::balcony {
 namespace {
 
-constexpr Vec2 binInward{500, 0};
-
 class Trash : public BalconyJob {
  public:
   explicit Trash(Scenery& scenery) : BalconyJob(scenery) {}
 
   void arrive(Seconds delay) override {
     job.start(delay);
-    bin.run(wait(delay), slideIn(binInward));
+    bin.run(wait(delay), slideIn(toTheRight));
     room.hint().dragAfter(delay + 1s, {399.6, 166.8}, {80.4, 115.4});
   }
 
@@ -25,8 +23,8 @@ class Trash : public BalconyJob {
 
   void finish() {
     room.setStep(Step::TrashBinned);
-    bin.run(wait(1s), slideOut(-binInward));
-    pieces.run(wait(1s), slideOut(-binInward));
+    bin.run(wait(1s), slideOut(toTheLeft));
+    pieces.run(wait(1s), slideOut(toTheLeft));
     room.schedule(ToolBack_Sound, 1s);
     room.schedule(ToolCome_Sound, 2s);
     handOver(2s);

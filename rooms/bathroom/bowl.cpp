@@ -32,7 +32,7 @@ class Water : public BathJob {
   void pour() {
     retire(zone);
     tank.held().run(together(rotateTo(0.5s, 0), hopTo({566.4, 778.8})), wait(2.7s), rotateTo(0.01s, 20),
-                    tank.flyHome(0.5s), slideOut(-fromLeft));
+                    tank.flyHome(0.5s), slideOut(toTheLeft));
     stream.run(wait(0.5s), showFor(2.7s));
     room.playAfter(0.5s, "pour_water.mp3");
     scenery.bowl.water.run(wait(0.5s), scaleTo(2.6s, 1));
@@ -53,7 +53,7 @@ class Water : public BathJob {
 class Petals : public BathJob {
  public:
   explicit Petals(Scenery& scenery) : BathJob(scenery) {
-    arrange(heap, {-500, 0}, onTray);
+    arrange(heap, toTheLeft, onTray);
     plate.onLetGo([this] { plate.whileReturning(heap, flyTo(0.5s, {0, 0})); });
     plate.onReach(zone, [this] { strew(); });
   }
@@ -67,7 +67,7 @@ class Petals : public BathJob {
   void strew() {
     retire(zone);
     room.schedule(ToolBack_Sound, 1s);
-    dish.run(hopTo({613.2, 687.8}), rotateTo(1s, -45), rotateTo(0.01s, 0), plate.flyHome(0.5s), slideOut(-fromLeft));
+    dish.run(hopTo({613.2, 687.8}), rotateTo(1s, -45), rotateTo(0.01s, 0), plate.flyHome(0.5s), slideOut(toTheLeft));
     heap.run(hopTo({394.8, 589.5}), moveBy(1s, {-50, -50}));
     room.playAfter(0.5s, "throw.mp3");
     petals.run(wait(0.5s), fadeOut(1s));

@@ -47,7 +47,7 @@ class Chandelier : public BathJob {
 
   void endRoom() {
     room.setStep(Step::Ending);
-    Nodes{match.box, match.stick, match.flame}.run(wait(3s), slideOut(-fromRight));
+    Nodes{match.box, match.stick, match.flame}.run(wait(3s), slideOut(toTheRight));
     crackling.stop();
     chandelier.closeUp.closeAfter(4s);
     scenery.nextButton.stopActions();

@@ -148,7 +148,7 @@ class Masonry : public BathJob {
     const Brick& brick = bricks[laid];
     // The last brick comes without a sound of its own, and its ring does not wait for it.
     const bool last = laid + 1 == bricks.size();
-    heldBricks[laid].held().run(wait(delay), slideIn(fromRight));
+    heldBricks[laid].held().run(wait(delay), slideIn(toTheLeft));
     if (!last) room.schedule(ToolCome_Sound, delay);
     brickRings[laid].run(showAfter(last ? delay : delay + 1s));
     room.awaitDrag(delay + 1s, brick.waiting, brick.hintFrom, brick.hintTo);
@@ -163,7 +163,7 @@ class Masonry : public BathJob {
     ++laid;
     if (laid < dabbed) return bringBrick(1s);
     if (++row < strokes.size()) return askForStroke(1s);
-    Nodes{bowl, trowel, load}.run(wait(1s), slideOut(-fromLeft));
+    Nodes{bowl, trowel, load}.run(wait(1s), slideOut(toTheLeft));
     handOver(2s);
   }
 
@@ -207,7 +207,7 @@ class Torch : public BathJob {
   }
 
   void arrive(Seconds delay) override {
-    icon.run(wait(delay), slideIn(fromLeft));
+    icon.run(wait(delay), slideIn(toTheRight));
     scenery.barPlate.comeIn(delay);
     room.awaitDrag(delay + 1s, Step::TorchWaiting, {139.2, 51.4}, {380.4, 547.2});
   }

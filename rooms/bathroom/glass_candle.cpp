@@ -61,7 +61,7 @@ class CandleFire : public BathJob {
     crackling.stop();
     match.stick.run(hopTo({444, 694.1}));
     match.flame.run(hopTo({404.4, 731.7}));
-    Nodes{match.stick, match.flame, match.box}.run(wait(1.5s), backOut(moveBy(1s, -fromRight)));
+    Nodes{match.stick, match.flame, match.box}.run(wait(1.5s), backOut(moveBy(1s, toTheRight)));
     scenery.glass.flames[1].run(wait(1s), fadeIn(0.5s));
     scenery.glass.flames[0].run(wait(1.5s), fadeIn(0.5s));
     scenery.glass.closeUp.closeAfter(3.5s);

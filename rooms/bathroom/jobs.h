@@ -7,8 +7,6 @@ namespace rooms::bathroom {
 
 using BathJob = JobIn<Scenery>;
 
-constexpr Vec2 fromLeft{500, 0};
-constexpr Vec2 fromRight{-500, 0};
 /// A tool's icon before the tray has brought it, and its place on the tray.
 constexpr Vec2 iconParkedAt{-390.8, 102.8};
 constexpr Vec2 iconHome{109.2, 102.8};

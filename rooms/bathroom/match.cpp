@@ -27,8 +27,8 @@ Match::Match(StepRoom& room, Setup setup)
 }
 
 void Match::comeIn(Seconds delay, Vec2 hintFrom, Vec2 hintTo) {
-  stick.run(wait(delay), slideIn(fromLeft));
-  box.run(wait(delay), slideIn(fromRight));
+  stick.run(wait(delay), slideIn(toTheRight));
+  box.run(wait(delay), slideIn(toTheLeft));
   ring_.run(showAfter(delay + 1s));
   room_.awaitDrag(delay + 1s, setup_.coldWaiting, hintFrom, hintTo);
 }

@@ -140,8 +140,8 @@ class Painting : public BathJob {
     play(whooshSound);
     window.canvas.run(hideAfter(1.5s));
     thumbnailTray.goOut(0s, thumbnails);
-    doneButton.run(moveBy(0.01s, {500, 0}));
-    Nodes{colourPanel, indicator, preview}.run(moveBy(1s, {-500, 0}));
+    doneButton.run(moveBy(0.01s, toTheRight));
+    Nodes{colourPanel, indicator, preview}.run(moveBy(1s, toTheLeft));
     window.closeUp.closeAfter(1s);
     window.paintingFrame.run(wait(1s), shrinkAway());
     room.schedule(room.Etc_Method, 1.5s);
@@ -164,7 +164,7 @@ class Painting : public BathJob {
 
   const WindowCloseUp& window = scenery.window;
   LoopSound brushSound;
-  Tray thumbnailTray{room.sprite("thumb_penalpck.png", {392, -395.4}), {0, 500}};
+  Tray thumbnailTray{room.sprite("thumb_penalpck.png", {392, -395.4}), toTheTop};
   Sprites thumbnails = room.family("window_pattern_thumb_%dpck.png",
                                    {{184, -399.9}, {294, -399.9}, {399, -399.9}, {504, -399.9}, {609, -399.9}});
   Sprite& colourPanel = room.sprite("colour_panelpck.png", {-460, 595.8}, {.z = 10});

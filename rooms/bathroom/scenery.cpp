@@ -7,8 +7,6 @@ namespace rooms::bathroom {
 namespace {
 
 constexpr const char* darkBackdrop = "popup_balck_pagepck.png";
-constexpr Look hidden{.hidden = true};
-constexpr Look transparent{.opacity = 0};
 constexpr Vec2 panelAt{384, 612};
 constexpr Vec2 paneAt{386.4, 585.9};
 constexpr Vec2 waterAt{384, 215.4};
@@ -185,7 +183,7 @@ ChandelierCloseUp::ChandelierCloseUp(PropLayer& room)
       fires(closeUp.copies("firepck.png", firePlaces, transparent)) {}
 
 CarvingTray::CarvingTray(PropLayer& room)
-    : tray{room.sprite("statue_penalpck.png", {397.2, -392.7}, onTray), {0, 500}},
+    : tray{room.sprite("statue_penalpck.png", {397.2, -392.7}, onTray), toTheTop},
       pen(room.sprite("marker_thumbpck.png", {270, -394.5}, onTray)),
       axe(room.sprite("Axe_thumbpck.png", {526.8, -392.7}, onTray)) {}
 

@@ -175,9 +175,9 @@ struct Scenery {
   StatueCloseUp statue{room};
   CrackCloseUp crack{room};
   ChandelierCloseUp chandelier{room};
-  Tray tray{room.sprite("tool_panelpck.png", {-388.4, 85.6}, onTray), {500, 0}};
+  Tray tray{room.sprite("tool_panelpck.png", {-388.4, 85.6}, onTray), toTheRight};
   CarvingTray carving{room};
-  Tray cementTray{room.sprite("cement_thumb_penalpck.png", {-303.2, 63.1}, onTray), {500, 0}};
+  Tray cementTray{room.sprite("cement_thumb_penalpck.png", {-303.2, 63.1}, onTray), toTheRight};
   BarPlate barPlate{room, BarPlate::right};
 };
 

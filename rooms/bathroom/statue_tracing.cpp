@@ -90,7 +90,7 @@ class Tracing : public BathJob {
   const Sprites& dots = page.dots;
   std::size_t next = 0;
   Sprite& ring = room.ring({230.4, 327.2});
-  Sprite& tip = room.sprite("dotpck.png", {3400, 60}, {.hidden = true});
+  Sprite& tip = room.sprite("dotpck.png", {3400, 60}, hidden);
   Tool pen{room,
            {.waiting = Step::PenWaiting,
             .held = room.sprite("marker_yousepck.png", {270, 105.5}, notYetHeld),

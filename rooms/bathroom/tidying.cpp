@@ -15,15 +15,15 @@ class Trash : public BathJob {
 
   void arrive(Seconds delay) override {
     trash.start(delay);
-    bin.run(wait(delay), slideIn(fromLeft));
+    bin.run(wait(delay), slideIn(toTheRight));
     room.hint().dragAfter(delay + 1s, {127.2, 299.3}, {80.4, 115.4});
   }
 
  private:
   void finish() {
     room.setStep(Step::TrashBinned);
-    bin.run(wait(1s), slideOut(-fromLeft));
-    pieces.run(wait(1s), slideOut(-fromLeft));
+    bin.run(wait(1s), slideOut(toTheLeft));
+    pieces.run(wait(1s), slideOut(toTheLeft));
     room.schedule(ToolBack_Sound, 1s);
     room.schedule(ToolCome_Sound, 2s);
     handOver(2s);
@@ -52,7 +52,7 @@ class WallDust : public BathJob {
   }
 
   void arrive(Seconds delay) override {
-    sponge.held().run(wait(delay), slideIn(fromLeft));
+    sponge.held().run(wait(delay), slideIn(toTheRight));
     scenery.barPlate.comeIn(delay);
     hands.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::SpongeWaiting, {64.8, 40.6}, {82.8, 372.3});
@@ -63,7 +63,7 @@ class WallDust : public BathJob {
     sponge.finish();
     patches.clearRemainingSpots();
     retire(hands);
-    sponge.held().run(sponge.flyHome(), slideOut(-fromLeft));
+    sponge.held().run(sponge.flyHome(), slideOut(toTheLeft));
     scenery.barPlate.goOut(1s, bar);
     room.schedule(ToolBack_Sound, 1s);
     room.schedule(ToolCome_Sound, 2s);

@@ -47,7 +47,7 @@ class Drain : public BathJob {
     plucker.held().run(hopTo(overTheDrain), hide());
     Nodes{fullPlucker.held(), vine}.run(showAfter(0.5s));
     scenery.tub.vine.run(hideAfter(0.5s));
-    Nodes{binBack, binFront}.run(wait(0.5s), slideIn(fromRight));
+    Nodes{binBack, binFront}.run(wait(0.5s), slideIn(toTheLeft));
     room.schedule(room.rendomsound, 1.5s);
     room.awaitDrag(2s, Step::VineWaiting, {356.4, 459.7}, {470.4, 55.9});
   }
@@ -55,7 +55,7 @@ class Drain : public BathJob {
   void throwAway() {
     fullPlucker.held().run(hopTo({576, 152.3}), wait(1s), plucker.flyHome(), hide());
     vine.run(hopTo({536, 152.3}), together(hopTo({484.8, 44.2}, 1s), rotateBy(1s, -360)));
-    Nodes{binBack, vine, binFront}.run(wait(1.5s), slideOut(-fromRight));
+    Nodes{binBack, vine, binFront}.run(wait(1.5s), slideOut(toTheRight));
     room.schedule(ThrowTrash_Sound, 0.5s);
     room.playAfter(0.5s, "water_fill.mp3");
     scenery.tub.water.run(wait(0.5s), fadeOut(1s));
@@ -141,7 +141,7 @@ class Plug : public BathJob {
   }
 
   void arrive(Seconds delay) override {
-    plug.held().run(wait(delay), slideIn(fromLeft));
+    plug.held().run(wait(delay), slideIn(toTheRight));
     ring.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::PlugWaiting, {181.2, 336.2}, {374.4, 477.7});
   }

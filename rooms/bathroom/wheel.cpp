@@ -70,7 +70,7 @@ class Wheel : public BathJob {
   }
 
   const Sprites& guides = scenery.statue.guides;
-  Tray tray{room.sprite("statue_penalpck.png", {397.2, -392.7}, onTray), {0, 500}};
+  Tray tray{room.sprite("statue_penalpck.png", {397.2, -392.7}, onTray), toTheTop};
   Sprites icons =
       room.family("steering_thumb_0%dpck.png", {{195.6, -398.1}, {322.8, -399}, {458.4, -396.3}, {594, -395.4}},
                   {.z = toolZ, .opacity = dim});

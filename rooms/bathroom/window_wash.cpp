@@ -37,7 +37,7 @@ class Spray : public BathJob {
 
   void wet() {
     retire(target);
-    bottle.run(round({608.4, 602.1}, {602.4, 411}, hideFor(0.25s)), slideOut(-fromLeft));
+    bottle.run(round({608.4, 602.1}, {602.4, 411}, hideFor(0.25s)), slideOut(toTheLeft));
     pressed.run(round({608.4, 602.1}, {602.4, 411}, showFor(0.25s)));
     mist.run(round({565.2, 689.6}, {559.2, 496.7}, showFor(0.25s)));
     room.schedule(Spray_Sound, every(2s).repeats(1).firstAfter(0.5s));

@@ -45,8 +45,8 @@ class Logs : public BedroomJob {
 
   void open() {
     campfire.closeUp.openOnTap();
-    panel.run(wait(0.5s), slideIn(upward));
-    thumbs.run(wait(0.5s), slideIn(upward));
+    panel.run(wait(0.5s), slideIn(toTheTop));
+    thumbs.run(wait(0.5s), slideIn(toTheTop));
     room.playAfter(0.5s, whooshSound);
     room.awaitDrag(1.5s, Step::LogsWaiting, {70.8, 85.6}, {397.2, 485});
   }
@@ -90,7 +90,7 @@ class Logs : public BedroomJob {
 
   void finish() {
     room.setStep(Step::LogsLaid);
-    panel.run(wait(1s), slideOut(-upward));
+    panel.run(wait(1s), slideOut(toTheBottom));
     room.schedule(room.Etc_Method, 1s);
     handOver(2s);
   }
@@ -111,7 +111,7 @@ class Fire : public BedroomJob {
   }
 
   void arrive(Seconds delay) override {
-    Nodes{torch.held(), flame}.run(wait(delay), slideIn(inward));
+    Nodes{torch.held(), flame}.run(wait(delay), slideIn(toTheRight));
     room.awaitDrag(delay + 1s, Step::FireToolWaiting, {64.8, 40.6}, {362.4, 535.4});
   }
 
@@ -121,8 +121,8 @@ class Fire : public BedroomJob {
     campfireBox.setPosition(farAway);
     // From here on it is the sound of the fire, for as long as the child stays in the room.
     torch.loop().resume();
-    torch.held().run(hopTo({301.2, 451.6}), wait(1s), torch.flyHome(), slideOut(-inward));
-    flame.run(hopTo({400.8, 656.2}), wait(1s), flyTo(1s, flameHome), slideOut(-inward));
+    torch.held().run(hopTo({301.2, 451.6}), wait(1s), torch.flyHome(), slideOut(toTheLeft));
+    flame.run(hopTo({400.8, 656.2}), wait(1s), flyTo(1s, flameHome), slideOut(toTheLeft));
     scenery.campfire.flame.run(showAfter(0.5s));
     scenery.campfire.closeUp.closeAfter(3.5s);
 
@@ -132,11 +132,11 @@ class Fire : public BedroomJob {
     handOver(5s);
   }
 
-  Node& flame = room.emitter("fire.plist", flameHome - inward, onPanel);
+  Node& flame = room.emitter("fire.plist", flameHome + toTheLeft, onPanel);
   Sprite& campfireBox = room.hitBox({403.2, 558.9});
   Tool torch{room,
              {.waiting = Step::FireToolWaiting,
-              .held = room.sprite("fire_toolpck.png", torchHome - inward, {.z = panelZ, .anchor = {0.1, 0.1}}),
+              .held = room.sprite("fire_toolpck.png", torchHome + toTheLeft, {.z = panelZ, .anchor = {0.1, 0.1}}),
               .home = torchHome,
               .hitBox = {&room.hitBox({3391.2, 577.8}), {135, 210}},
               .riders = {{&flame, {120, 195}}},

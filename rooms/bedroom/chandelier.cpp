@@ -19,14 +19,14 @@ class Chandelier : public BedroomJob {
   void offer() {
     play(clickSound);
     play(arrivalSound);
-    panel.run(wait(0.5s), slideIn(upward));
+    panel.run(wait(0.5s), slideIn(toTheTop));
     chooser.comeIn(0.5s);
     room.playAfter(0.5s, whooshSound);
   }
 
   void finish() {
-    panel.run(slideOut(-upward));
-    scenery.nextButton.run(wait(1s), moveBy(1s, inward));
+    panel.run(slideOut(toTheBottom));
+    scenery.nextButton.run(wait(1s), moveBy(1s, toTheRight));
     room.schedule(room.View_End_Method, 1s);
     room.stepAfter(2.1s, Step::Done);
   }

@@ -32,8 +32,8 @@ Chooser::Chooser(StepRoom& room, Setup setup)
 }
 
 void Chooser::comeIn(Seconds delay) {
-  first_.thumbs.run(wait(delay), slideIn(upward));
-  first_.arrow.run(wait(delay), slideIn(upward));
+  first_.thumbs.run(wait(delay), slideIn(toTheTop));
+  first_.arrow.run(wait(delay), slideIn(toTheTop));
   room_.stepAfter(delay + 1.1s, setup_.waiting);
 }
 
@@ -63,11 +63,11 @@ void Chooser::pick(int number) {
 
 void Chooser::turn(const Page& from, const Page& to, int whooshes) {
   answer(setup_.waiting.next());
-  from.arrow.run(slideIn(-upward, 0.01s));
-  ripple(from.thumbs, 0s, slideOut(-upward));
+  from.arrow.run(slideIn(toTheBottom, 0.01s));
+  ripple(from.thumbs, 0s, slideOut(toTheBottom));
   // The last thumb rises together with the arrow.
-  ripple(to.thumbs, 1.3s - 0.1s * (to.thumbs.size() - 1), slideIn(upward));
-  to.arrow.run(wait(1.3s), moveBy(1s, upward));
+  ripple(to.thumbs, 1.3s - 0.1s * (to.thumbs.size() - 1), slideIn(toTheTop));
+  to.arrow.run(wait(1.3s), moveBy(1s, toTheTop));
   room_.schedule(ToolBack_Sound, every(0.1s).repeats(whooshes - 1).firstAfter(0.01s));
   room_.schedule(ToolBack_Sound2, every(0.1s).repeats(choices - whooshes - 1).firstAfter(1.2s));
   room_.schedule(room_.Etc_Method, 1s);
@@ -77,8 +77,8 @@ void Chooser::turn(const Page& from, const Page& to, int whooshes) {
 void Chooser::finish() {
   answer(setup_.chosen);
   doneButton_.setPosition(doneParkedAt);
-  thumbs_.run(slideOut(-upward));
-  Nodes{first_.arrow, second_.arrow}.run(slideOut(-upward));
+  thumbs_.run(slideOut(toTheBottom));
+  Nodes{first_.arrow, second_.arrow}.run(slideOut(toTheBottom));
   room_.schedule(ToolBack_Sound, 0.01s);
   setup_.done();
 }

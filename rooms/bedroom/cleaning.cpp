@@ -34,7 +34,7 @@ class Cleaning : public BedroomJob {
   }
 
   void arrive(Seconds delay) override {
-    tool.held().run(wait(delay), slideIn(inward));
+    tool.held().run(wait(delay), slideIn(toTheRight));
     scenery.barPlate.comeIn(delay);
     hands.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, chore.waiting, chore.hintFrom, chore.hintTo);
@@ -54,7 +54,7 @@ class Cleaning : public BedroomJob {
     tool.finish();
     rubbing.clearRemainingSpots();
     retire(hands);
-    tool.held().run(tool.flyHome(), slideOut(-inward));
+    tool.held().run(tool.flyHome(), slideOut(toTheLeft));
     scenery.barPlate.goOut(1s, bar);
     room.cueToolChange();
     handOver(2s);
@@ -65,9 +65,9 @@ class Cleaning : public BedroomJob {
   Bar& bar = scenery.barPlate.addBar();
   Tool tool{room,
             {.waiting = chore.waiting,
-             .held = room.sprite(chore.tool, chore.home - inward, {.z = toolZ, .anchor = chore.anchor}),
+             .held = room.sprite(chore.tool, chore.home + toTheLeft, {.z = toolZ, .anchor = chore.anchor}),
              .home = chore.home,
-             .hitBox = {&room.hitBox({3101, 90}), chore.reach},
+             .hitBox = {&room.hitBox(hitBoxesWaitAt), chore.reach},
              .loop = chore.loop,
              .dust = chore.dust,
              .onRelease = chore.onRelease}};

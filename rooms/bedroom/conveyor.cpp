@@ -35,7 +35,7 @@ class Conveyor : public BedroomJob {
   }
 
   void arrive(Seconds delay) override {
-    panel.run(wait(delay), slideIn(upward));
+    panel.run(wait(delay), slideIn(toTheTop));
     room.schedule(Wardrobe_Start, delay + 1s);
     room.awaitDrag(delay + 1s, Step::ConveyorRunning, {675.6, 56.8}, {265.2, 605.7});
   }
@@ -111,7 +111,7 @@ class Conveyor : public BedroomJob {
       shadows.stopActions();
       shadows.hide();
     });
-    panel.run(wait(0.5s), slideOut(-upward));
+    panel.run(wait(0.5s), slideOut(toTheBottom));
     room.schedule(room.Etc_Method, 1s);
     room.after(2s, [this] { closeDoors(); });
     wardrobe.closeUp.closeAfter(3s);

@@ -36,7 +36,7 @@ class FlowerPot : public BedroomJob {
 
   void open() {
     scenery.potCloseUp.closeUp.openOnTap();
-    panel.run(wait(0.5s), slideIn(upward));
+    panel.run(wait(0.5s), slideIn(toTheTop));
     colours.comeIn(0.5s);
     room.playAfter(0.5s, whooshSound);
     room.schedule(room.Etc_Method, 1s);
@@ -54,7 +54,7 @@ class FlowerPot : public BedroomJob {
   void close() {
     scenery.oldPot.hide();
     Nodes{small.body, small.top}.show();
-    panel.run(slideOut(-upward));
+    panel.run(slideOut(toTheBottom));
     scenery.potCloseUp.closeUp.closeAfter(1s);
     room.schedule(Pot_Particle, 1.5s);
     handOver(2.5s);

@@ -8,12 +8,10 @@ namespace rooms::bedroom {
 using BedroomJob = JobIn<Scenery>;
 
 // There is no tray here: tools come in from the left by themselves, and panels rise from below.
-constexpr Vec2 inward{500, 0};
-constexpr Vec2 upward{0, 500};
+
 constexpr int panelZ = 10;
 constexpr Look onPanel{.z = panelZ};
 constexpr Vec2 panelParkedAt{385.2, -395.4};
-constexpr Vec2 farAway{8000, 8000};
 
 /// How far a shelf carries a dress while it hops on.
 constexpr Vec2 shelfLead{-70, 0};

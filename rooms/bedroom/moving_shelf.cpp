@@ -8,7 +8,7 @@ namespace {
 Action acrossTheScreen() { return moveTo(6s, {-200, beltStart.y}); }
 
 Action backUnderIt() {
-  return sequence(moveBy(0.01s, {0, -500}), moveBy(0.01s, {1500, 0}), moveTo(0.01s, {1000, beltStart.y}));
+  return sequence(moveBy(0.01s, toTheBottom), moveBy(0.01s, {1500, 0}), moveTo(0.01s, {1000, beltStart.y}));
 }
 
 class MovingShelf : public BedroomJob {
@@ -26,7 +26,7 @@ class MovingShelf : public BedroomJob {
   }
 
   void arrive(Seconds delay) override {
-    shelf.panel.run(wait(delay), slideIn(upward));
+    shelf.panel.run(wait(delay), slideIn(toTheTop));
     room.schedule(ToolCome_Sound, delay);
     room.schedule(MovingPanel_Start, delay + 1s);
     room.awaitDrag(delay + 1s, waiting, {661.2, 301.1}, {616.8, 83.8});
@@ -87,7 +87,7 @@ class MovingShelf : public BedroomJob {
         riders.hide();
       }
     });
-    shelf.panel.run(wait(1s), slideOut(-upward));
+    shelf.panel.run(wait(1s), slideOut(toTheBottom));
     handOver(2s);
   }
 

@@ -3,7 +3,6 @@
 namespace rooms::bedroom {
 namespace {
 
-constexpr Look hidden{.hidden = true};
 constexpr const char* darkBackdrop = "popup_black_pagepck.png";
 
 // clang-format off

@@ -18,15 +18,15 @@ class Trash : public BedroomJob {
 
   void arrive(Seconds delay) override {
     job.start(delay);
-    bin.run(wait(delay), slideIn(inward));
+    bin.run(wait(delay), slideIn(toTheRight));
     room.hint().dragAfter(delay + 1s, {139.2, 250.6}, {80.4, 115.4});
   }
 
  private:
   void finish() {
     room.setStep(Step::TrashBinned);
-    bin.run(wait(1s), slideOut(-inward));
-    items.run(wait(1s), slideOut(-inward));
+    bin.run(wait(1s), slideOut(toTheLeft));
+    items.run(wait(1s), slideOut(toTheLeft));
     room.cueToolChange();
     handOver(2s);
   }

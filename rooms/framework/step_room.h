@@ -6,6 +6,7 @@
 #include "rooms/framework/burst.h"
 #include "rooms/framework/hint.h"
 #include "rooms/framework/room.h"
+#include "rooms/framework/staging.h"
 
 namespace rooms {
 

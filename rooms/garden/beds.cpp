@@ -25,7 +25,7 @@ constexpr Look vessel{.scale = 0.85, .z = toolZ};
 
 /// The seed bag and the watering pot leave alike, and their sprays with them.
 void putAway(const Tool& tool, const Nodes& sprays) {
-  tool.held().run(wait(2.6s), slideOut(leftward));
+  tool.held().run(wait(2.6s), slideOut(toTheLeft));
   sprays.run(hideAfter(2.6s), moveTo(1s, {8000, 4000}));
 }
 
@@ -37,7 +37,8 @@ constexpr Burst earth(Vec2 at) { return effect("dust.plist", at, 12); }
 constexpr ForEachBed<Burst> Shovel_Particle{earth({147.6, 461.5}), earth({400.8, 507.5}), earth({630, 479.5}),
                                             earth({144, 332.6}),   earth({405.6, 365.1}), earth({642, 341.6})};
 
-constexpr Look shovelLook(bool hidden) { return {.z = toolZ, .anchor = {0.4, 0.6}, .rotation = 25, .hidden = hidden}; }
+constexpr Look emptyShovel{.z = toolZ, .anchor = {0.4, 0.6}, .rotation = 25};
+constexpr Look loadedShovel{.z = toolZ, .anchor = emptyShovel.anchor, .rotation = emptyShovel.rotation, .hidden = true};
 
 class Digging : public GardenJob {
  public:
@@ -46,7 +47,7 @@ class Digging : public GardenJob {
   }
 
   void arrive(Seconds delay) override {
-    Shovel.run(wait(delay), slideIn(rightward));
+    Shovel.run(wait(delay), slideIn(toTheRight));
     Dig_Ring.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::ShovelWaiting, hintFrom, hintTo);
   }
@@ -70,16 +71,16 @@ class Digging : public GardenJob {
 
   void finish() {
     room.setStep(Step::BedsDug);
-    Nodes{Shovel, Shovel_2}.run(wait(5.1s), slideOut(leftward));
+    Nodes{Shovel, Shovel_2}.run(wait(5.1s), slideOut(toTheLeft));
     room.schedule(room.Etc_Method, 4s);
     room.stepAfter(5.1s, Step::ShovelLeaving);
     handOver(6.1s);
   }
 
   Sprites Dig_Ring = room.rings(ringPlaces);
-  Sprite& Shovel = room.sprite("handel_01pck.png", parkedAt, shovelLook(false));
-  Sprite& Shovel_2 = room.sprite("handel_02pck.png", home, shovelLook(true));
-  Sprite& Shovel_Hit = room.hitBox({3101, 90});
+  Sprite& Shovel = room.sprite("handel_01pck.png", parkedAt, emptyShovel);
+  Sprite& Shovel_2 = room.sprite("handel_02pck.png", home, loadedShovel);
+  Sprite& Shovel_Hit = room.hitBox(hitBoxesWaitAt);
   Tool shovel{room,
               {.waiting = Step::ShovelWaiting,
                .held = Shovel,
@@ -99,7 +100,7 @@ class Sowing : public GardenJob {
   explicit Sowing(Scenery& scenery) : GardenJob(scenery) {}
 
   void arrive(Seconds delay) override {
-    Seed_Bag.held().run(wait(delay), slideIn(rightward));
+    Seed_Bag.held().run(wait(delay), slideIn(toTheRight));
     Sow_Ring.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::SeedsWaiting, hintFrom, hintTo);
   }
@@ -139,7 +140,7 @@ class Watering : public GardenJob {
   explicit Watering(Scenery& scenery) : GardenJob(scenery) {}
 
   void arrive(Seconds delay) override {
-    Water_Pot.held().run(wait(delay), slideIn(rightward));
+    Water_Pot.held().run(wait(delay), slideIn(toTheRight));
     Water_Ring.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1.1s, Step::WaterWaiting, hintFrom, hintTo);
   }

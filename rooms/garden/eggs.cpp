@@ -46,7 +46,7 @@ class EggsOut : public GardenJob {
   void open() {
     house.Bird_House_Popup.openOnTap();
     Nodes{house.Apple_Bin_Back, house.Apple_Bin_Front}.run(showAfter(0.5s));
-    bowl(house).run(showAfter(0.5s), slideIn(leftward));
+    bowl(house).run(showAfter(0.5s), slideIn(toTheLeft));
     room.schedule(ToolBack_Sound, 0.5s);
     room.hint().pointer().setGlobalZ(overTheEggs);
     room.awaitDrag(1.5s, Step::EggsGoingOut, {514.8, 208.2}, {676.8, 51.4});

@@ -52,8 +52,8 @@ class Netting : public GardenJob {
   }
 
   void arrive(Seconds delay) override {
-    net.run(wait(delay), slideIn(leftward));
-    Nodes{pond.Fish_Bowl, pond.Fish_Bowl_Water}.run(wait(delay), slideIn(rightward));
+    net.run(wait(delay), slideIn(toTheLeft));
+    Nodes{pond.Fish_Bowl, pond.Fish_Bowl_Water}.run(wait(delay), slideIn(toTheRight));
     Fish_Ring.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::FishNetWaiting, {476.4, 221.7}, {439.2, 444.4});
   }
@@ -131,7 +131,7 @@ class Netting : public GardenJob {
 
   void finish() {
     room.setStep(Step::FishInBowl);
-    net.run(wait(2.6s), slideOut(rightward));
+    net.run(wait(2.6s), slideOut(toTheRight));
     room.schedule(room.Etc_Method, 2.4s);
     room.stepAfter(2.6s, Step::FishNetLeaving);
     handOver(3.6s);
@@ -143,7 +143,7 @@ class Netting : public GardenJob {
   std::size_t netted = 0;
   std::size_t inBowl = 0;
   Sprites Fish_Ring = room.rings(placesOf(pond.Pond_Fish));
-  Sprite& Fish_Net_Hit = room.hitBox({3101, 90}, {1, 2}, toolZ);
+  Sprite& Fish_Net_Hit = room.hitBox(hitBoxesWaitAt, {1, 2}, toolZ);
   Tool emptyNet{room,
                 {.waiting = Step::FishNetWaiting,
                  .held = pond.Fish_Net_Back,
@@ -185,7 +185,7 @@ class FishBack : public GardenJob {
 
   void closePond() {
     room.setStep(Step::FishBack);
-    Nodes{pond.Fish_Bowl, pond.Fish_Bowl_Water}.run(wait(0.5s), slideOut(leftward));
+    Nodes{pond.Fish_Bowl, pond.Fish_Bowl_Water}.run(wait(0.5s), slideOut(toTheLeft));
     pond.Pond_Popup.closeAfter(1.5s);
     // These fish lie in the room, so they have to shrink with the close-up by themselves.
     pond.Net_Fish.run(wait(1.5s), together(scaleTo(0.5s, 0), jumpBy(0.5s, {0, 0}, 100), moveTo(0.5s, screenCentre)));

@@ -47,7 +47,7 @@ class Honey : public GardenJob {
     swarm.run(CatchGame::vanish());
     Honey_Page.run(CatchGame::vanish());
     Honey_Fill.run(CatchGame::leave());
-    scenery.Next_Button.run(wait(2s), moveBy(1s, leftward));
+    scenery.Next_Button.run(wait(2s), moveBy(1s, toTheLeft));
     room.schedule(room.View_End_Method, 2s);
     room.stepAfter(3s, Step::Done);
   }
@@ -64,7 +64,7 @@ class Honey : public GardenJob {
   Sprites Honey_Drop = room.copies("honey_droppck.png", dropPlaces, untilTheGame);
   Bar& Honey_Bar = scenery.Bar_Back.addBar();
   Nodes swarm{Honey_Comb, Bee[0], Bee[1]};
-  Sprite& Honey_Bowl_Hit = room.hitBox({384, 111}, {3, 1}, 30);
+  Sprite& Honey_Bowl_Hit = room.hitBox({384, 111}, {3, 1}, hitBoxZ);
   CatchGame game{room,
                  {.waiting = Step::CombWaiting,
                   .tapTarget = scenery.lawn.Honey_Spot,

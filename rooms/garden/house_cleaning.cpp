@@ -27,7 +27,7 @@ class Apples : public GardenJob {
   void finish() {
     room.setStep(Step::ApplesBinned);
     bin.run(wait(1s), slideOut(-binInward), hide());
-    scenery.house.Apple.run(wait(1s), slideOut(leftward), hide());
+    scenery.house.Apple.run(wait(1s), slideOut(toTheLeft), hide());
     room.cueToolChange();
     handOver(2s);
   }
@@ -49,7 +49,7 @@ class Cobwebs : public GardenJob {
   }
 
   void arrive(Seconds delay) override {
-    Web_Remover.held().run(wait(delay), slideIn(leftward));
+    Web_Remover.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     Web_Hand.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::WebRemoverWaiting, {532.8, 94.6}, {74.4, 210});
@@ -75,7 +75,7 @@ class Cobwebs : public GardenJob {
   Sprites Web_Hand = room.handMarkers(
       {{592.8, 860.8}, {177.6, 370.5}, {466.8, 931.2}, {699.6, 695.9}, {331.2, 900.5}, {302.4, 690.5}});
   Bar& Web_Bar = scenery.Bar_Back.addBar();
-  Sprite& Web_Remover_Hit = room.hitBox({3101, 90}, 1, 30);
+  Sprite& Web_Remover_Hit = room.hitBox(hitBoxesWaitAt, 1, hitBoxZ);
   Tool Web_Remover{room,
                    {.waiting = Step::WebRemoverWaiting,
                     .held = room.sprite("spider_tool_removepck.png", {1178, 65.1}, {.z = toolZ, .anchor = {0.8, 0.2}}),
@@ -92,7 +92,7 @@ class HouseDust : public GardenJob {
   }
 
   void arrive(Seconds delay) override {
-    Dust_Brush.held().run(wait(delay), slideIn(leftward));
+    Dust_Brush.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     House_Dust_Hand.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::DustBrushWaiting, {610.8, 65.8}, {336, 761.7});
@@ -113,10 +113,10 @@ class HouseDust : public GardenJob {
   }
 
   Sprites House_Dust_Hand = room.handMarkers({{735.6, 777.9}, {462, 966.3}, {211.2, 634.6}});
-  Sprites House_Dust_Zone{room.hitBox({673.2, 534.5}, {2, 8}, 15), room.hitBox({320.4, 795.9}, 3, 15),
-                          room.hitBox({93.6, 409.2}, {2, 5}, 15)};
+  Sprites House_Dust_Zone{room.hitBox({673.2, 534.5}, {2, 8}, zoneZ), room.hitBox({320.4, 795.9}, 3, zoneZ),
+                          room.hitBox({93.6, 409.2}, {2, 5}, zoneZ)};
   Bar& House_Dust_Bar = scenery.Bar_Back.addBar();
-  Sprite& Dust_Brush_Hit = room.hitBox({3101, 90}, 0.25, 30);
+  Sprite& Dust_Brush_Hit = room.hitBox(hitBoxesWaitAt, 0.25, hitBoxZ);
   Tool Dust_Brush{room,
                   {.waiting = Step::DustBrushWaiting,
                    .held = room.sprite("dust_remove_brushpck.png", {1158, 95.1}, {.z = toolZ}),

@@ -8,8 +8,6 @@ namespace rooms::garden {
 using GardenJob = JobIn<Scenery>;
 
 // The garden has no tray: each tool slides in from a side by itself, and out again.
-constexpr Vec2 leftward{-500, 0};
-constexpr Vec2 rightward{500, 0};
 
 /// Over the eggs, the nest and the bowl, which are sorted across the close-up and the room by their global z.
 constexpr int overTheEggs = 10;
@@ -17,7 +15,7 @@ constexpr int overTheEggs = 10;
 /// Ends the job of a tool that came from the right.
 inline void sendOff(Tool& tool) {
   tool.finish();
-  tool.held().run(tool.flyHome(), slideOut(rightward));
+  tool.held().run(tool.flyHome(), slideOut(toTheRight));
 }
 
 /// Hops to a place, tips up for a second, and rights itself.
@@ -27,7 +25,7 @@ inline Action pourAt(Vec2 place, float tilt) {
 
 /// The wide, slanting hit box of the rake and of the algae net.
 inline Rider broadHead(PropLayer& room) {
-  Sprite& hitBox = room.hitBox({3101, 90}, {4, 1});
+  Sprite& hitBox = room.hitBox(hitBoxesWaitAt, {4, 1});
   hitBox.setRotation(25);
   return {&hitBox, {-170, -290}};
 }

@@ -23,8 +23,8 @@ class Painting : public GardenJob {
   }
 
   void arrive(Seconds delay) override {
-    Brush_Panel.run(wait(delay), moveBy(1s, leftward));
-    firstPage.run(wait(delay), moveBy(1s, leftward));
+    Brush_Panel.run(wait(delay), moveBy(1s, toTheLeft));
+    firstPage.run(wait(delay), moveBy(1s, toTheLeft));
     scenery.house.Bird_House_Back.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::Painting, {685.2, 779.7}, {381.6, 726.5});
   }
@@ -32,8 +32,8 @@ class Painting : public GardenJob {
  private:
   void turn(const Nodes& from, const Nodes& to) {
     room.setStep(Step::PanelPaging);
-    from.run(moveBy(1s, rightward));
-    to.run(wait(1s), moveBy(1s, leftward));
+    from.run(moveBy(1s, toTheRight));
+    to.run(wait(1s), moveBy(1s, toTheLeft));
     room.schedule(ToolBack_Sound, 0.01s);
     room.schedule(ToolCome_Sound, 1s);
     room.stepAfter(2s, Step::Painting);
@@ -41,7 +41,7 @@ class Painting : public GardenJob {
 
   void finish() {
     room.setStep(Step::HousePainted);
-    for (const Nodes& leaving : {Nodes{Brush_Panel}, firstPage, secondPage}) leaving.run(moveBy(1s, rightward));
+    for (const Nodes& leaving : {Nodes{Brush_Panel}, firstPage, secondPage}) leaving.run(moveBy(1s, toTheRight));
     room.schedule(ToolBack_Sound, 0.01s);
     room.schedule(ToolBack_Sound2, 1s);
     room.schedule(ToolCome_Sound, 2s);
@@ -56,8 +56,8 @@ class Painting : public GardenJob {
   Sprites Paint_Brush =
       room.family("color_brush_0%dpck.png", brushPlaces, {.z = toolZ, .anchor = {0.5, 0.3}, .hidden = true});
   Sprite& Done_Button = room.sprite("done_button.png", {1192.4, 82}, {.z = toolZ});
-  Sprites Paint_Checkpoint = room.hitBoxes(checkpointPlaces, 2, 15);
-  Sprites Brush_Tip = room.hitBoxes(Places(5, {4387.6, 526.4}), 2, 15);
+  Sprites Paint_Checkpoint = room.hitBoxes(checkpointPlaces, 2, zoneZ);
+  Sprites Brush_Tip = room.hitBoxes(Places(5, {4387.6, 526.4}), 2, zoneZ);
   Nodes firstPage{Panel_Brush[0], Panel_Brush[1], Panel_Brush[2], Panel_Arrow_Down};
   Nodes secondPage{Panel_Brush[3], Panel_Brush[4], Panel_Arrow_Up};
   ColourChoice colours{room,

@@ -27,7 +27,7 @@ class Algae : public GardenJob {
  private:
   void open() {
     scenery.pond.Pond_Popup.openOnTap();
-    Algae_Net.held().run(wait(0.5s), slideIn(leftward));
+    Algae_Net.held().run(wait(0.5s), slideIn(toTheLeft));
     Algae_Ring[0].run(showAfter(1.5s));
     room.schedule(ToolBack_Sound, 0.5s);
     room.awaitDrag(1.5s, Step::AlgaeNetWaiting, {458.4, 107.3}, {314.4, 200.1});
@@ -72,14 +72,14 @@ class Feeding : public GardenJob {
   }
 
   void arrive(Seconds delay) override {
-    Food_Box.held().run(wait(delay), slideIn(leftward));
+    Food_Box.held().run(wait(delay), slideIn(toTheLeft));
     room.awaitDrag(delay + 1s, Step::FoodWaiting, {655.2, 558.9}, {292.8, 508.4});
   }
 
  private:
   void feed() {
     park(Food_Zone);
-    Food_Box.held().run(pourAt({440.4, 708.5}, -45), Food_Box.flyHome(), slideOut(rightward));
+    Food_Box.held().run(pourAt({440.4, 708.5}, -45), Food_Box.flyHome(), slideOut(toTheRight));
     Food_Spray.run(wait(0.5s), showFor(1s));
     scenery.pond.Food_Bit.run(wait(0.5s), fadeIn(1s), wait(1s), fadeOut(2s));
     room.playAfter(0.5s, "Seed.mp3");

@@ -3,7 +3,6 @@
 namespace rooms::garden {
 namespace {
 
-constexpr Look hidden{.hidden = true};
 constexpr Look standing{.anchor = {0.5, 0.1}};
 constexpr Look overCloseUp{.z = 10, .hidden = true};
 constexpr Vec2 dustbinAt{-402.8, 17.1};
@@ -38,7 +37,7 @@ Lawn::Lawn(PropLayer& room)
       Honey_Spot(room.sprite("honey_bgpck.png", {266.7, 929})),
       Bird_House(room.sprite("bg_bird_housepck.png", {82.8, 761.5})),
       Hole(room.copies("flower_dust-holapck.png", holePlaces, hidden)),
-      Seed(room.copies("seedpck.png", holePlaces, {.opacity = 0})),
+      Seed(room.copies("seedpck.png", holePlaces, transparent)),
       Flower(room.copies("Garden_flower_part_0100pck.png", holePlaces, {.scale = 0, .anchor = {0.25, 0}})),
       Dust_Patch(room.family("garden_dust_0%dpck.png", {{366, 582.3}, {574.8, 346.1}, {159.6, 331.7}})),
       Dustbin_Back(room.sprite("dustbin_back11pck.png", dustbinAt, standing)),
@@ -50,7 +49,7 @@ PondCloseUp::PondCloseUp(PropLayer& room)
     : Pond_Popup(CloseUp::addTo(room)),
       Pond_Water(Pond_Popup.sprite("water_bgpck.png", screenCentre)),
       Algae(Pond_Popup.family("Lil_0%dpck.png", Places(5, {334.8, 503.9}), {.rotation = 180, .opacity = 0})),
-      Food_Bit(Pond_Popup.copies("foodpck.png", foodPlaces, {.opacity = 0})),
+      Food_Bit(Pond_Popup.copies("foodpck.png", foodPlaces, transparent)),
       Pond_Fish(Pond_Popup.family("fish_0%dpck.png", {{490.8, 487.7}, {288, 664.3}, {110.4, 521}, {344.4, 366}})),
       Pond_Water_Top(Pond_Popup.sprite("water_toppck.png", screenCentre)),
       Pond_Tree(Pond_Popup.family("water_clean_bg_tree_0%dpck.png", {{612, 109.1}, {661.2, 923}}, {.z = 10})),

@@ -73,7 +73,7 @@ struct Scenery {
   PondCloseUp pond{room};
   BirdHouseCloseUp house{room};
   TimeLapse clock{room};
-  BarPlate Bar_Back{room, {.parkedAt = {-444.8, 560.1}, .inward = {500, 0}, .barsAt = {56.4, 550.2}}};
+  BarPlate Bar_Back{room, {.parkedAt = {-444.8, 560.1}, .inward = toTheRight, .barsAt = {56.4, 550.2}}};
 };
 
 }  // namespace rooms::garden

@@ -15,7 +15,7 @@ class Sweeping : public GardenJob {
   }
 
   void arrive(Seconds delay) override {
-    Broom.held().run(wait(delay), slideIn(leftward));
+    Broom.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     Dust_Hand.run(showAfter(delay + 1s));
     room.hint().dragAfter(delay + 1s, {662.4, 59.5}, {192, 330.8});
@@ -45,7 +45,7 @@ class Sweeping : public GardenJob {
   };
   Sprites Dust_Hand = room.handMarkers({{477.6, 674.3}, {694.8, 493.1}, {279.6, 461.5}});
   Bar& Dust_Bar = scenery.Bar_Back.addBar();
-  Sprite& Broom_Hit = room.hitBox({3101, 90});
+  Sprite& Broom_Hit = room.hitBox(hitBoxesWaitAt);
   Tool Broom{room,
              {.waiting = Step::BroomWaiting,
               .held = room.sprite("dust_broompck.png", {1163.6, 238.9}, {.z = toolZ, .anchor = {0.25, 0.8}}),
@@ -69,7 +69,7 @@ class Raking : public GardenJob {
   }
 
   void arrive(Seconds delay) override {
-    Rake.held().run(wait(delay), slideIn(leftward));
+    Rake.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     room.awaitDrag(delay + 1s, Step::RakeWaiting, {477.6, 76.6}, {310.8, 448});
   }
@@ -119,7 +119,7 @@ class LeafPile : public GardenJob {
   }
 
   void arrive(Seconds delay) override {
-    dustbin.run(wait(delay), slideIn(rightward));
+    dustbin.run(wait(delay), slideIn(toTheRight));
     room.awaitDrag(delay + 1s, Step::PileWaiting, {319.2, 534.5}, {75.6, 126.2});
   }
 
@@ -127,8 +127,8 @@ class LeafPile : public GardenJob {
   void throwIn() {
     pile.finish();
     pile.held().run(together(jumpTo(1s, {102, 73.9}, 250), rotateBy(1s, 360), scaleTo(1s, 0.5)), wait(0.3s),
-                    slideOut(leftward));
-    dustbin.run(wait(1s), rotateTo(0.1s, -5), rotateTo(0.1s, 5), rotateTo(0.1s, 0), slideOut(leftward));
+                    slideOut(toTheLeft));
+    dustbin.run(wait(1s), rotateTo(0.1s, -5), rotateTo(0.1s, 5), rotateTo(0.1s, 0), slideOut(toTheLeft));
     room.schedule(ThrowTrash_Sound, 0.5s);
     room.schedule(Dustbin_Sound, 1s);
     room.schedule(room.Etc_Method, 1s);

@@ -21,7 +21,7 @@ class Axe : public GateJob {
   }
 
   void arrive(Seconds delay) override {
-    axe.held().run(wait(delay), slideIn({-500, 0}));
+    axe.held().run(wait(delay), slideIn(toTheLeft));
     room.awaitDrag(delay + 1s, Step::AxeWaiting, {612, 87.44}, {318, 87.44});
   }
 
@@ -36,20 +36,20 @@ class Axe : public GateJob {
     zone.setOpacity(0);
     riverBed.setOpacity(255);
     stopSwinging();
-    axe.held().run(wait(0.01s), axe.flyHome(), slideOut({500, 0}));
+    axe.held().run(wait(0.01s), axe.flyHome(), slideOut(toTheRight));
     scenery.barPlate.goOut(1s, bar);
     room.schedule(room.Etc_Method, 1s);
     handOver(2s);
   }
 
   Sprite& riverBed = scenery.ground.riverBed;
-  Sprite& zone = room.hitBox({296.4, 109.07}, {12, 2}, 30);
+  Sprite& zone = room.hitBox({296.4, 109.07}, {12, 2}, hitBoxZ);
   Bar& bar = scenery.barPlate.addBar();
   Tool axe{room,
            {.waiting = Step::AxeWaiting,
             .held = room.sprite("Axe_use5pck.png", {1199.6, 63.1}, {.z = toolZ, .anchor = {0.9, 0.1}}),
             .home = {699.6, 63.1},
-            .hitBox = {&room.hitBox({3397.2, 120.79}, 1, 30), {-120, 0}},
+            .hitBox = {&room.hitBox({3397.2, 120.79}, 1, hitBoxZ), {-120, 0}},
             .loop = whileHeld("Axe.mp3"),
             .dust = &AxeParticle_Method,
             .onRelease = OnRelease::HintAgain}};
@@ -77,7 +77,7 @@ class Hole : public GateJob {
 
   void arrive(Seconds delay) override {
     scenery.tray.panel.run(wait(delay), moveBy(0.1s, {0, 200}));
-    scenery.tray.carry({icon}, sequence(wait(delay + 0.1s), slideIn({-500, 0}, 0.9s)));
+    scenery.tray.carry({icon}, sequence(wait(delay + 0.1s), slideIn(toTheLeft, 0.9s)));
     awaitDig(delay + 1s);
   }
 
@@ -129,7 +129,7 @@ class Hole : public GateJob {
                .held = shovels[0],
                .icon = &icon,
                .home = {620.4, 349.63},
-               .hitBox = {&room.hitBox({3100.96, 90}), {-70, -60}},
+               .hitBox = {&room.hitBox(outOfReach), {-70, -60}},
                .riders = {{&shovels[1]}},
                .onRelease = OnRelease::HintAgain}};
 };

@@ -7,7 +7,6 @@ namespace {
 
 constexpr Vec2 inward{-750, 0};
 constexpr Vec2 flameHome{477.6, 144.87};
-constexpr Vec2 farAway{8000, 8000};
 
 class Oil : public GateJob {
  public:
@@ -76,13 +75,13 @@ class Fire : public GateJob {
     lampRing.setPosition(farAway);
     stick.run(hopTo({444, 694.1}));
     flame.run(hopTo({404.4, 731.7}));
-    Nodes{stick, flame, matchbox}.run(wait(1.5s), backOut(moveBy(1s, {500, 0})));
+    Nodes{stick, flame, matchbox}.run(wait(1.5s), backOut(moveBy(1s, toTheRight)));
     scenery.lamp.flame.run(showAfter(1s));
     room.schedule(FireBurning_Sound, 1s);
     scenery.castle.torchFlames.show();
 
     scenery.lamp.closeUp.closeAfter(3.5s);
-    scenery.nextButton.run(wait(4s), moveBy(1s, {500, 0}));
+    scenery.nextButton.run(wait(4s), moveBy(1s, toTheRight));
     room.schedule(room.View_End_Method, 4s);
     room.stepAfter(5.1s, Step::Done);
   }

@@ -20,7 +20,7 @@ class Leaves : public GateJob {
   }
 
   void arrive(Seconds delay) override {
-    icon.run(wait(delay), slideIn({-500, 0}));
+    icon.run(wait(delay), slideIn(toTheLeft));
     scenery.barPlate.comeIn(delay);
     room.playAfter(delay, arrivalSound);
     room.awaitDrag(delay + 1s, Step::BroomWaiting, {606, 120.8}, {321.6, 192.9});
@@ -48,7 +48,7 @@ class Leaves : public GateJob {
     broom.finish();
     broom.putAway();
     scenery.mess.dust.setOpacity(0);
-    icon.run(wait(1s), slideOut({500, 0}));
+    icon.run(wait(1s), slideOut(toTheRight));
     scenery.barPlate.goOut(0s, bar);
     room.schedule(room.Etc_Method, 1s);
     handOver(2s);
@@ -62,7 +62,7 @@ class Leaves : public GateJob {
               .held = room.sprite("Broom_Use5pck.png", {650.4, 149}, notYetHeld),
               .icon = &icon,
               .home = {650.4, 149},
-              .hitBox = {&room.hitBox({3318, 795.04}, 1, 30), {5, -140}},
+              .hitBox = {&room.hitBox({3318, 795.04}, 1, hitBoxZ), {5, -140}},
               .loop = whileHeld("clean_floor.mp3"),
               .dust = &BroomParticle_Method}};
 };

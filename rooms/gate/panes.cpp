@@ -14,7 +14,7 @@ constexpr std::size_t right = 1;
 class OldPanes : public GateJob {
  public:
   explicit OldPanes(Scenery& scenery) : GateJob(scenery) {
-    room.onTap(Step::WindowWaiting, room.hitBox({694.8, 633.69}, 3, 30), [this] {
+    room.onTap(Step::WindowWaiting, room.hitBox({694.8, 633.69}, 3, hitBoxZ), [this] {
       window.closeUp.openOnTap();
       room.awaitTap(0.5s, Step::LeftPaneWaiting, overPane[left]);
     });
@@ -89,7 +89,7 @@ class NewPanes : public GateJob {
   }
 
   const Tray& tray = scenery.closeUpTray;
-  Sprites frames = room.hitBoxes({{328.8, 667.04}, {441.6, 667.94}}, 0.5, 15);
+  Sprites frames = room.hitBoxes({{328.8, 667.04}, {441.6, 667.94}}, 0.5, zoneZ);
   Sprites glass = room.family("Window_thumb%dpck.png", Places(2, {1123.2, 176.93}), {.z = toolZ, .rotation = 90});
   Tool leftGlass{room, carried(left, Step::LeftGlassWaiting)};
   Tool rightGlass{room, carried(right, Step::RightGlassWaiting)};

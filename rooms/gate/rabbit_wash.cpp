@@ -49,7 +49,7 @@ class Soap : public GateJob {
             {.waiting = Step::SoapWaiting,
              .held = room.sprite("Soappck.png", {1120.4, 174.63}, onTray),
              .home = {620.4, 174.63},
-             .hitBox = {&room.hitBox({3100.96, 90})},
+             .hitBox = {&room.hitBox(outOfReach)},
              .riders = {{&lather}},
              .loop = onceWorking("soap_rubbing_new.mp3"),
              .onRelease = OnRelease::HintAgain}};
@@ -92,7 +92,7 @@ class Shower : public GateJob {
                .held = head,
                .icon = &icon,
                .home = head.position(),
-               .hitBox = {&room.hitBox({3518.4, 612.48}, 2, 30), {-100, -130}},
+               .hitBox = {&room.hitBox({3518.4, 612.48}, 2, hitBoxZ), {-100, -130}},
                .riders = {{&jet, {-40, 80}}},
                .loop = whileHeld("pour_water.mp3"),
                .onRelease = OnRelease::HintAgain}};
@@ -136,7 +136,7 @@ class Dryer : public GateJob {
     handOver(2s);
   }
 
-  Sprite& zone = room.hitBox({355.2, 410.14}, {3, 10}, 30);
+  Sprite& zone = room.hitBox({355.2, 410.14}, {3, 10}, hitBoxZ);
   Bar& bar = scenery.barPlate.addBar();
   Sprite& icon = room.sprite("Glower_thumbpck.png", {1120.4, 129.63}, onTrayFlipped);
   Sprite& blower = room.sprite("Glower_usepck.png", {620.4, 129.63}, {.z = toolZ, .flipped = true, .hidden = true});
@@ -146,7 +146,7 @@ class Dryer : public GateJob {
               .held = blower,
               .icon = &icon,
               .home = blower.position(),
-              .hitBox = {&room.hitBox({3100.96, 90}), {-210, -15}},
+              .hitBox = {&room.hitBox(outOfReach), {-210, -15}},
               .riders = {{&air, {-90, -25}}},
               .loop = whileHeld("dryer.mp3")}};
 };

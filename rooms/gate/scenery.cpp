@@ -3,7 +3,6 @@
 namespace rooms::gate {
 namespace {
 
-constexpr Look hidden{.hidden = true};
 constexpr Look ungrown{.scale = 0, .anchor = {0.5, 0}};
 constexpr Vec2 wallAt{385.2, 676.06};
 
@@ -45,7 +44,7 @@ Sprites bat(PropLayer& room, Vec2 at, bool flipped) {
 
 Ground::Ground(PropLayer& room)
     : grass(room.sprite("Grass1pck.png", {384, 199.21})),
-      riverBed(room.sprite("Grass2pck.png", {385.2, 180.28}, {.opacity = 0})),
+      riverBed(room.sprite("Grass2pck.png", {385.2, 180.28}, transparent)),
       holes(room.family("Hole%dpck.png", Places(3, {218.8, 69.41}), hidden)),
       peekingRabbit(room.family("Rabbit_Ani%dpck.png", {{210.4, 151.44}, {223.6, 146.93}, {212.8, 167.66}}, hidden)),
       heaps(room.copies("Ex_Dust1pck.png", {{454, 125.3}, {354.4, 79.32}, {481.6, 45.07}},

@@ -102,7 +102,7 @@ struct Scenery {
   WindowCloseUp window{room};
   RabbitCloseUp rabbit{room};
   LampCloseUp lamp{room};
-  Tray tray{room.sprite("panel00pck.png", {1113.2, 78.42}, {.z = 12}), {-500, 0}};
+  Tray tray{room.sprite("panel00pck.png", {1113.2, 78.42}, onTray), toTheLeft};
   /// The same tray, brought as far as the middle of the screen.
   Tray closeUpTray{tray.panel, {-750, 0}};
   BarPlate barPlate{room, BarPlate::left};

@@ -40,16 +40,16 @@ class Dirt : public GateJob {
                 .held = room.sprite("Cleaner_Use1pck.png", {643.2, 146.93}, notYetHeld),
                 .icon = &icon,
                 .home = {620.4, 129.63},
-                .hitBox = {&room.hitBox({3318, 795.04}, 1, 30)},
+                .hitBox = {&room.hitBox({3318, 795.04}, 1, hitBoxZ)},
                 .loop = onceWorking("clean_floor.mp3"),
                 .dust = &DustParticle_Method}};
   const Sprites& dirt = scenery.mess.dirt;
   RubJob patches{cleaner,
                  bar,
                  2.94,
-                 {{room.hitBox({104.4, 876.17}, 3, 15), spotless({106.8, 897.8}, 0.5), &dirt[0], &hands[0]},
-                  {room.hitBox({396, 609.35}, {3, 11}, 15), spotless({384, 573.3}, 1), &dirt[1], &hands[1]},
-                  {room.hitBox({673.2, 936.56}, 3, 15), spotless({670.8, 932.1}, 0.5), &dirt[2], &hands[2]}}};
+                 {{room.hitBox({104.4, 876.17}, 3, zoneZ), spotless({106.8, 897.8}, 0.5), &dirt[0], &hands[0]},
+                  {room.hitBox({396, 609.35}, {3, 11}, zoneZ), spotless({384, 573.3}, 1), &dirt[1], &hands[1]},
+                  {room.hitBox({673.2, 936.56}, 3, zoneZ), spotless({670.8, 932.1}, 0.5), &dirt[2], &hands[2]}}};
 };
 
 const Places checkpointPlaces{{116.4, 855.44}, {396, 923.94},   {686.4, 837.41}, {697.2, 640},
@@ -77,7 +77,7 @@ class Paint : public GateJob {
     handOver(2s);
   }
 
-  Checkpoints checkpoints{room.hitBoxes(checkpointPlaces, 1, 15)};
+  Checkpoints checkpoints{room.hitBoxes(checkpointPlaces, 1, zoneZ)};
   Bar& bar = scenery.barPlate.addBar();
   Sprite& icon = room.sprite("Color_Thumb5pck.png", {1120.4, 149.63}, onTray);
   Tool brush{room,
@@ -86,7 +86,7 @@ class Paint : public GateJob {
                                   {.z = toolZ, .anchor = {0.3, 0.3}, .hidden = true}),
               .icon = &icon,
               .home = {620.4, 149.63},
-              .hitBox = {&room.hitBox({3100.96, 90}, 2, 30), {20, 90}},
+              .hitBox = {&room.hitBox(outOfReach, 2, hitBoxZ), {20, 90}},
               .loop = onceWorking("rubbing_cream.mp3"),
               .onRelease = OnRelease::HintAgain}};
 };

@@ -60,7 +60,7 @@ class Spray : public GateJob {
   }
 
   Sprites hands = room.handMarkers(handPlaces);
-  Sprites zones = room.hitBoxes(spotPlaces, {2, 4}, 15);
+  Sprites zones = room.hitBoxes(spotPlaces, {2, 4}, zoneZ);
   Bar& bar = scenery.barPlate.addBar();
   Node& cloud = room.hiddenEmitter("cleaningSpray.plist", cloudHome, toolZ);
   Sprite& bottle = room.sprite("Spray1pck.png", {1123.2, 146.93}, onTray);
@@ -69,7 +69,7 @@ class Spray : public GateJob {
              {.waiting = Step::SprayWaiting,
               .held = bottle,
               .home = {373.2, 146.93},
-              .hitBox = {&room.hitBox({4694.8, 633.69}, 1, 30), {-125, 85}},
+              .hitBox = {&room.hitBox({4694.8, 633.69}, 1, hitBoxZ), {-125, 85}},
               .riders = {{&pressed}, {&cloud, {-35, 85}}},
               .loop = whileHeld("cleaningSpray.mp3")}};
   RubJob spots{
@@ -115,7 +115,7 @@ class Towel : public GateJob {
 
   Nodes runningWater;
   Sprites hands = room.handMarkers(handPlaces);
-  Sprites zones = room.hitBoxes(spotPlaces, {2, 4}, 15);
+  Sprites zones = room.hitBoxes(spotPlaces, {2, 4}, zoneZ);
   Bar& bar = scenery.barPlate.addBar();
   Sprite& icon = room.sprite("towel_thumbpck.png", {1120.4, 129.63}, onTray);
   Tool towel{room,
@@ -123,7 +123,7 @@ class Towel : public GateJob {
               .held = room.sprite("Towel_usepck.png", {362.4, 124.39}, notYetHeld),
               .icon = &icon,
               .home = {362.4, 124.39},
-              .hitBox = {&room.hitBox({4694.8, 633.69}, 1, 30)},
+              .hitBox = {&room.hitBox({4694.8, 633.69}, 1, hitBoxZ)},
               .loop = onceWorking("towel12.mp3")}};
   const Sprites& dust = scenery.window.dust;
   RubJob spots{towel,

@@ -65,7 +65,7 @@ class Fitting : public ParrotJob {
   virtual void bringRack() {
     retire(zone);
     button.held().run(hopTo(finery.buttonLandsAt, 1s), hide());
-    moveRack(sequence(wait(1s), moveBy(1s, {-500, 0})));
+    moveRack(sequence(wait(1s), moveBy(1s, toTheLeft)));
     scenery.tray.goOut(1s);
     room.awaitTap(2s, finery.choosing, {696, 745.5});
   }
@@ -88,7 +88,7 @@ class Fitting : public ParrotJob {
     room.hint().dismiss();
     play(clickSound);
     rack.doneButton.setPosition({1187.2, 125.3});
-    moveRack(moveBy(1s, {500, 0}));
+    moveRack(moveBy(1s, toTheRight));
     room.schedule(ToolBack_Sound, 0.01s);
   }
 
@@ -132,7 +132,7 @@ class Crown : public Fitting {
  private:
   void finish() override {
     room.setStep(Step::Crowned);
-    scenery.nextButton.run(wait(1s), moveBy(1s, {500, 0}));
+    scenery.nextButton.run(wait(1s), moveBy(1s, toTheRight));
     room.schedule(room.View_End_Method, 1s);
     room.stepAfter(2.1s, Step::Done);
   }

@@ -93,7 +93,7 @@ class Dust : public ParrotJob {
     brush.finish();
     dust.setOpacity(0);
     brush.putAway();
-    brush.held().run(wait(1s), slideOut({500, 0}));
+    brush.held().run(wait(1s), slideOut(toTheRight));
     scenery.tray.goOut(1s, {icon});
     scenery.barPlate.goOut(1s, bar);
     room.cueToolChange();

@@ -14,7 +14,6 @@ constexpr Vec2 offTray{-312.8, 125.3};
 constexpr Vec2 besideIcon{248.4, 114.48};
 /// Where a hit box waits until its tool is first moved.
 constexpr Vec2 outOfReach{3518.4, 612.48};
-constexpr int hitBoxZ = 30;
 
 /// The sounds of a change of tools, with a second pair of sounds on top.
 inline void cueLoudToolChange(Room& room) {

@@ -59,7 +59,7 @@ Cage::Cage(PropLayer& room)
       bird(addCagedBird(room)),
       top(room.sprite("bird_house_top_partpck.png", cageAt)),
       doorFrames(room.frames("cageDoor_%dpck.png", 3, {654, 310.99})),
-      keyInLock(room.sprite("cageDoor_keypck.png", lockAt, {.hidden = true})),
+      keyInLock(room.sprite("cageDoor_keypck.png", lockAt, hidden)),
       doorFront(room.sprite("cageDoor_frontpck.png", lockAt)),
       dust(room.family("dust_0%dpck.png", {{345.6, 286.65}, {372, 581.41}, {568.8, 473.24}, {219.6, 477.75}})),
       drops(room.copies("water_drop.png", dropPlaces, {.scale = 0})),

@@ -68,7 +68,7 @@ struct Scenery {
   Cage cage{room};
   Sprite& nextButton = room.addButtons({.exitAt = {72, 955.49}, .nextParkedAt = {-327, 955.49}});
   Stand stand{room};
-  Tray tray{room.sprite("Plate1pck.png", {-298.4, 78.42}, onTray), {500, 0}};
+  Tray tray{room.sprite("Plate1pck.png", {-298.4, 78.42}, onTray), toTheRight};
   BarPlate barPlate{room, BarPlate::left};
   Bar& brushBar = barPlate.addBar();
   Bar& foamBar = barPlate.addBar();

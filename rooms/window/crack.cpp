@@ -23,7 +23,7 @@ class Hammering : public WindowJob {
  private:
   void open() {
     scenery.crack.Crack_Popup.openOnTap();
-    Hammer.run(wait(0.5s), slideIn({500, 0}));
+    Hammer.run(wait(0.5s), slideIn(toTheRight));
     room.playAfter(0.5s, whooshSound);
     Hammer_Ring.run(showAfter(1.5s));
     room.awaitDrag(1.5s, Step::HammerWaiting, {321.6, 84.7}, {352.8, 382.2});
@@ -33,7 +33,7 @@ class Hammering : public WindowJob {
     const Sprites& stages = scenery.crack.Crack_Stage;
     retire(Hammer_Ring);
     Hammer.run(hopTo({268.8, 448.9}), repeat(3, rotateBy(0.5s, 45), rotateBy(1s, -45)), wait(0.5s), hammer.flyHome(),
-               backOut(moveBy(1s, {-500, 0})));
+               backOut(moveBy(1s, toTheLeft)));
     Tile_Shards.run(threeShowers(1s));
     room.schedule(Hammer_Sound, every(1.5s).repeats(2).firstAfter(1s));
     stages[0].run(hideAfter(1s));

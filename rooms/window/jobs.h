@@ -7,9 +7,6 @@ namespace rooms::window {
 
 using WindowJob = JobIn<Scenery>;
 
-constexpr Vec2 hitBoxesWaitAt{3101, 90};
-constexpr int hitBoxZ = 30;
-
 /// Three short showers of chips or shards, one for each blow.
 inline Action threeShowers(Seconds firstAfter) {
   return sequence(wait(firstAfter), showFor(0.25s), repeat(2, wait(1.25s), showFor(0.25s)));

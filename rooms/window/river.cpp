@@ -25,7 +25,6 @@ constexpr std::array<Path, 10> paths{{
 constexpr Vec2 upstream{850, 805};
 constexpr Vec2 netWaitsAt{1113.6, 648.9};
 constexpr Vec2 bagRestsAt{518.4, 612.5};
-constexpr Vec2 offToTheRight{500, 0};
 
 Action drift(const Path& path) {
   return forever(moveTo(0.01s, path[0]), moveTo(1s, path[1]), moveTo(1s, path[2]), moveTo(1s, path[3]),
@@ -54,7 +53,7 @@ class River : public WindowJob {
     River_Water.show();
     River_Ring.show();
     scenery.Bar_Back.appear();
-    bothHalves.run(slideIn(-offToTheRight));
+    bothHalves.run(slideIn(toTheLeft));
     for (std::size_t piece = 0; piece < paths.size(); ++piece) {
       const Seconds delay = std::max<Seconds>(0.01s, piece * 1s);
       for (Node& node : Nodes{River_Trash[piece], River_Ring[piece]}) {
@@ -78,8 +77,8 @@ class River : public WindowJob {
     play("item_pick_up.mp3");
     River_Bar.raise(10);
     if (River_Bar.isFull()) net.refusePickUps();
-    Netted_Trash[piece].run(show(), flyTo(0.5s, bagRestsAt), slideOut(offToTheRight), hide());
-    bothHalves.run(net.flyHome(0.5s), slideOut(offToTheRight), slideIn(-offToTheRight));
+    Netted_Trash[piece].run(show(), flyTo(0.5s, bagRestsAt), slideOut(toTheRight), hide());
+    bothHalves.run(net.flyHome(0.5s), slideOut(toTheRight), slideIn(toTheLeft));
     room.schedule(room.rendomsound, 0.1s);
     room.schedule(ToolBack_Sound, 0.5s);
     room.schedule(ToolCome_Sound, 1.5s);
@@ -93,7 +92,7 @@ class River : public WindowJob {
     room.schedule(room.Etc_Method, 1.5s);
     room.stepAfter(2.6s, Step::RiverClean);
     Nodes{River_Water, Net_Top, Net_Back}.run(hideAfter(3s));
-    scenery.Next_Button.run(wait(3s), moveBy(1s, {500, 0}));
+    scenery.Next_Button.run(wait(3s), moveBy(1s, toTheRight));
     room.schedule(room.View_End_Method, 3s);
     room.stepAfter(3.1s, Step::Done);
   }
@@ -111,7 +110,7 @@ class River : public WindowJob {
   Tool net{room,
            {.waiting = Step::NetWaiting,
             .held = Net_Top,
-            .home = netWaitsAt - offToTheRight,
+            .home = netWaitsAt + toTheLeft,
             .hitBox = {&Net_Hit, {-120, -30}},
             .riders = {{&Net_Back}}}};
   const Callback RiverGame_Start = [this] { start(); };

@@ -162,9 +162,9 @@ class RoofPaint : public WindowJob {
   }
 
   Sprites Roof_Hand = room.handMarkers({{331.2, 698.6}, {424.8, 563.4}, {554.4, 415.5}});
-  std::array<Sprites, 3> Roof_Checkpoint{room.hitBoxes({{228, 666.1}, {248.4, 638.2}, {314.4, 646.3}}, 1, 15),
-                                         room.hitBoxes({{334.8, 522.8}, {370.8, 500.3}, {421.2, 517.4}}, 1, 15),
-                                         room.hitBoxes({{495.6, 357.9}, {558, 366.9}}, 1, 15)};
+  std::array<Sprites, 3> Roof_Checkpoint{room.hitBoxes({{228, 666.1}, {248.4, 638.2}, {314.4, 646.3}}, 1, zoneZ),
+                                         room.hitBoxes({{334.8, 522.8}, {370.8, 500.3}, {421.2, 517.4}}, 1, zoneZ),
+                                         room.hitBoxes({{495.6, 357.9}, {558, 366.9}}, 1, zoneZ)};
   Sprite& Roof_Brush = room.sprite("Color_Tool_usepck.png", toolsWaitAt, {.z = toolZ, .anchor = {0.5, 0.3}});
   Sprite& Roof_Brush_Hit = room.hitBox(hitBoxesWaitAt, {1, 2}, hitBoxZ);
   Tool brush{room,

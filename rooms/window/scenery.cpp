@@ -3,9 +3,6 @@
 namespace rooms::window {
 namespace {
 
-constexpr Look hidden{.hidden = true};
-constexpr Look faded{.opacity = 0};
-
 const Places roofGaps{{266.4, 655.3}, {372, 510.2}, {520.8, 366}};
 
 Sprite& addVeil(PropLayer& room) {
@@ -23,7 +20,8 @@ House::House(PropLayer& room)
       Window_Front(room.sprite("Windowpck.png", {568.8, 499.4})),
       Wall_Dirt(room.family("Broom_Dust%dpck.png", {{477.6, 786.9}, {537.6, 520.1}, {546, 174}})),
       Grass(room.sprite("Grasspck.png", {634.8, 336.2})),
-      Flower_Bed(room.copies("F_set1pck.png", {{598.8, 320}, {528, 339.8}, {723.6, 310.1}, {638.4, 342.5}}, faded)),
+      Flower_Bed(
+          room.copies("F_set1pck.png", {{598.8, 320}, {528, 339.8}, {723.6, 310.1}, {638.4, 342.5}}, transparent)),
       Vine_Cut(room.family("Vine_Cut_Ani%dpck.png", Places(3, {577.2, 540.8}))),
       Vine_Piece(room.copies("Vine_Cut_Ani3pck.png", {{331.2, 538.1}, {446.4, 536.3}, {583.2, 549.9}}, hidden)),
       Crack(room.sprite("Crackpck.png", {422.4, 123.5})),
@@ -37,7 +35,7 @@ CrackCloseUp::CrackCloseUp(PropLayer& room)
       Crack_Popup_Bg(Crack_Popup.sprite("bg_poppck.png", screenCentre)),
       Tiles_Layer(Crack_Popup.sprite("tiles_up_LAyerpck.png", {385.2, 421.9})),
       Old_Tiles(Crack_Popup.sprite("Tiles_thumbpck.png", {386.4, 415.5}, {.scale = {1.45, 1.22}})),
-      Cement_Coat(Crack_Popup.family("cement_Ani_use%dpck.png", Places(3, {392.4, 421.9}), faded)),
+      Cement_Coat(Crack_Popup.family("cement_Ani_use%dpck.png", Places(3, {392.4, 421.9}), transparent)),
       Crack_Stage(Crack_Popup.frames("Crack%dpck.png", 4, {411.6, 401.1}, {.z = 10})) {}
 
 RoofCloseUp::RoofCloseUp(PropLayer& room)

@@ -62,7 +62,7 @@ struct Scenery {
   Sprite& More_Button = room.sprite("Morepck.png", {7211, 95500.5}, {.z = 100});
   CrackCloseUp crack{room};
   RoofCloseUp roof{room};
-  Tray Tool_Tray{room.sprite("panel00pck.png", {-298.4, 78.4}, onTray), {500, 0}};
+  Tray Tool_Tray{room.sprite("panel00pck.png", {-298.4, 78.4}, onTray), toTheRight};
   BarPlate Bar_Back{room, BarPlate::left};
 };
 

@@ -60,7 +60,7 @@ class Pillar : public WindowJob {
   }
 
   void arrive(Seconds delay) override {
-    Crane.run(wait(delay), slideIn({0, -500}));
+    Crane.run(wait(delay), slideIn(toTheBottom));
     room.playAfter(delay, Crane_Sound.file);
     Crane_Ring.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::CraneWaiting, {114, 838.3}, {294, 503.9});

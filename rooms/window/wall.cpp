@@ -78,7 +78,7 @@ class Dirt : public WindowJob {
     patches.clearSpots();
     retire(Dirt_Hand);
     cleaner.putAway();
-    Cleaner_Tool.run(wait(1s), slideOut({500, 0}));
+    Cleaner_Tool.run(wait(1s), slideOut(toTheRight));
     scenery.Tool_Tray.goOut(1s, {Cleaner_Icon});
     scenery.Bar_Back.goOut(1s, Cleaning_Bar);
     room.schedule(ToolBack_Sound, 1s);
@@ -99,8 +99,8 @@ class Dirt : public WindowJob {
                 .hitBox = {&Cleaner_Hit},
                 .loop = onceWorking("clean_floor.mp3"),
                 .dust = &DustParticle_Method}};
-  Sprites Dirt_Zone{room.hitBox({475.2, 830.2}, 3, 15), room.hitBox({439.2, 494.9}, {2, 4}, 15),
-                    room.hitBox({568.8, 176.7}, 3, 15)};
+  Sprites Dirt_Zone{room.hitBox({475.2, 830.2}, 3, zoneZ), room.hitBox({439.2, 494.9}, {2, 4}, zoneZ),
+                    room.hitBox({568.8, 176.7}, 3, zoneZ)};
   const Sprites& dirt = scenery.house.Wall_Dirt;
   RubJob patches{cleaner,
                  Cleaning_Bar,
@@ -136,7 +136,7 @@ class WallPaint : public WindowJob {
     handOver(2s);
   }
 
-  Checkpoints Wall_Checkpoint{room.hitBoxes(checkpointPlaces, 1, 15)};
+  Checkpoints Wall_Checkpoint{room.hitBoxes(checkpointPlaces, 1, zoneZ)};
   Bar& Wall_Paint_Bar = scenery.Bar_Back.addBar();
   Sprite& Wall_Brush = room.sprite("Color_Tool_usepck.png", offTheTray, {.z = toolZ, .anchor = {0.5, 0.3}});
   Sprite& Wall_Brush_Hit = room.hitBox(hitBoxesWaitAt, 2, hitBoxZ);
