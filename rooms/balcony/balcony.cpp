@@ -26,9 +26,9 @@ constexpr auto celebrations = std::to_array<StepCelebration>({
     {Step::DuckPacked, newCard},
     {Step::BoxClosed, celebration({97.2, 422.8}, 0.5)},
     {Step::ChairUnfolded, celebration({286.8, 569.7})},
-    {Step::LegFitted, celebration({441.6, 462.4}), 1s, 2s},
-    {Step::FirstNutFitted, atFirstNut, std::nullopt, 1s},
-    {Step::SecondNutFitted, atFirstNut, std::nullopt, 1s},
+    {Step::LegFitted, celebration({441.6, 462.4}), toolChanges},
+    {Step::FirstNutFitted, atFirstNut, toolComes},
+    {Step::SecondNutFitted, atFirstNut, toolComes},
     {Step::FirstBlows, atFirstNut},
     {Step::SecondBlows, atFirstNut},
     {Step::LowerMouldSet, atLowerMould},
@@ -47,10 +47,6 @@ std::unique_ptr<Scene> Balcony_View::createScene() { return sceneOf<Balcony_View
 
 Balcony_View::Balcony_View() : StepRoom(6, celebrations) { init(); }
 
-void Balcony_View::init() {
-  scenery_.moreButton.run(pulse(0.7, 0.8));
-  for (const auto make : jobs) lineUp(make(scenery_));
-  begin();
-}
+void Balcony_View::init() { begin(jobs, scenery_); }
 
 }  // namespace rooms::balcony

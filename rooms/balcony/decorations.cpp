@@ -96,8 +96,7 @@ class Carpet : public Decoration {
 
  private:
   void goOn(Seconds delay) override {
-    scenery.nextButton.run(wait(delay), moveBy(1s, toTheRight));
-    room.schedule(room.View_End_Method, delay);
+    room.endAfter(delay);
     room.stepAfter(3s, Step::Done);
   }
 };

@@ -127,7 +127,7 @@ struct Scenery {
   Furniture furniture{room};
   Litter litter{room};
   Sprite& nextButton = room.addButtons();
-  Sprite& moreButton = room.sprite("Morepck.png", {7211, 95500.5}, {.z = 100});
+  Sprite& moreButton = room.addMoreButton();
   TableCloseUp table{room};
   SaucerCloseUp saucer{room};
   ChairCloseUp chair{room};

@@ -53,8 +53,7 @@ class Spray : public BalconyJob {
     mist.run(flyTo(1s, mistHome));
     scenery.barPlate.goOut(1s, bar);
     scenery.tray.goOut(1s, {bottle, pressed, mist});
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     handOver(2s);
   }
 
@@ -100,8 +99,7 @@ class Cleaner : public BalconyJob {
     cloth.held().run(cloth.flyHome());
     scenery.tray.goOut(1s, {cloth.held()});
     scenery.barPlate.goOut(1s, bar);
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     handOver(2s);
   }
 

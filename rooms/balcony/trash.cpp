@@ -25,8 +25,7 @@ class Trash : public BalconyJob {
     room.setStep(Step::TrashBinned);
     bin.run(wait(1s), slideOut(toTheLeft));
     pieces.run(wait(1s), slideOut(toTheLeft));
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     handOver(2s);
   }
 

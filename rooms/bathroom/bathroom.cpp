@@ -15,17 +15,17 @@ constexpr StepCelebration overGuide(std::size_t piece, float scale) {
 }
 
 constexpr auto celebrations = std::to_array<StepCelebration>({
-    {Step::Spraying, celebration({397.2, 559.8}, 0.5), 1s, 2s},
-    {Step::WindowDry, celebration({397.2, 559.8}), 1s, 2s},
+    {Step::Spraying, celebration({397.2, 559.8}, 0.5), toolChanges},
+    {Step::WindowDry, celebration({397.2, 559.8}), toolChanges},
     {Step::WindowPainted, celebration({620.1, 634.2})},
-    {Step::BowlFilling, celebration({399.6, 631.9}), 1s, 2s},
-    {Step::PetalsStrewn, celebration({399.6, 631.9}), 1s, 2s},
-    {Step::CandleSet, celebration({404.4, 672.5}, 0.5), 1s, 2s},
-    {Step::CandleLit, celebration({400.8, 769.8}, 0.5), 1s},
-    {Step::TubPlugged, celebration({384, 600}), 1s},
-    {Step::StatueBrushed, celebration({403.2, 557.1}), 1s, 2s},
+    {Step::BowlFilling, celebration({399.6, 631.9}), toolChanges},
+    {Step::PetalsStrewn, celebration({399.6, 631.9}), toolChanges},
+    {Step::CandleSet, celebration({404.4, 672.5}, 0.5), toolChanges},
+    {Step::CandleLit, celebration({400.8, 769.8}, 0.5), toolLeaves},
+    {Step::TubPlugged, celebration({384, 600}), toolLeaves},
+    {Step::StatueBrushed, celebration({403.2, 557.1}), toolChanges},
     {Step::OutlineShown, celebration({403.2, 557.1})},
-    {Step::StatueCarved, celebration({404.4, 560.7}), 1s, 2s},
+    {Step::StatueCarved, celebration({404.4, 560.7}), toolChanges},
     overGuide(0, 1),
     overGuide(1, 0.5),
     overGuide(2, 1),
@@ -39,14 +39,14 @@ constexpr auto celebrations = std::to_array<StepCelebration>({
     {Step::WheelWhole, celebration({384, 600})},
     {Step::ValveComing, celebration({166.8, 162.3})},
     {Step::TubFull, celebration({384, 200})},
-    {Step::LowBrickFalling, celebration({506.4, 543.5}), std::nullopt, 1s},
+    {Step::LowBrickFalling, celebration({506.4, 543.5}), toolComes},
     {Step::Brick1Laid, celebration(brickPlaces[0], 0.5)},
-    {Step::Brick2Laid, celebration(brickPlaces[1], 0.5), std::nullopt, 1s},
+    {Step::Brick2Laid, celebration(brickPlaces[1], 0.5), toolComes},
     {Step::Brick3Laid, celebration(brickPlaces[2], 0.5)},
     {Step::Brick4Laid, celebration(brickPlaces[3], 0.5)},
-    {Step::Brick5Laid, celebration(brickPlaces[4], 0.5), std::nullopt, 1s},
-    {Step::Brick6Laid, celebration({406.8, 588.6}), 1s, 2s},
-    {Step::CrackMended, celebration({384, 588.6}), 1s},
+    {Step::Brick5Laid, celebration(brickPlaces[4], 0.5), toolComes},
+    {Step::Brick6Laid, celebration({406.8, 588.6}), toolChanges},
+    {Step::CrackMended, celebration({384, 588.6}), toolLeaves},
 });
 
 }  // namespace
@@ -55,9 +55,6 @@ std::unique_ptr<Scene> Bath_View::createScene() { return sceneOf<Bath_View>(); }
 
 Bath_View::Bath_View() : StepRoom(5, celebrations) { init(); }
 
-void Bath_View::init() {
-  for (const auto make : jobs) lineUp(make(scenery_));
-  begin();
-}
+void Bath_View::init() { begin(jobs, scenery_); }
 
 }  // namespace rooms::bathroom

@@ -24,8 +24,7 @@ class Trash : public BathJob {
     room.setStep(Step::TrashBinned);
     bin.run(wait(1s), slideOut(toTheLeft));
     pieces.run(wait(1s), slideOut(toTheLeft));
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     handOver(2s);
   }
 
@@ -65,8 +64,7 @@ class WallDust : public BathJob {
     retire(hands);
     sponge.held().run(sponge.flyHome(), slideOut(toTheLeft));
     scenery.barPlate.goOut(1s, bar);
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     handOver(3s);
   }
 

@@ -11,8 +11,8 @@ constexpr std::array jobs{makeTrash,       makeFloor, makeWall,    makeFlowerPot
                           makeMovingShelf, makeDoors, makeCobwebs, makeCabinet,   makeConveyor, makeChandelier};
 
 constexpr auto celebrations = std::to_array<StepCelebration>({
-    {Step::LogsLaid, celebration({390, 527.3}), 1s, 2s},
-    {Step::DressesHung, celebration({388.8, 643.6}), 1s, 2s},
+    {Step::LogsLaid, celebration({390, 527.3}), toolChanges},
+    {Step::DressesHung, celebration({388.8, 643.6}), toolChanges},
 });
 
 constexpr std::array dressShelved{Step::Dress1Shelved, Step::Dress2Shelved, Step::Dress3Shelved,
@@ -24,10 +24,7 @@ std::unique_ptr<Scene> RoomCleaning_View::createScene() { return sceneOf<RoomCle
 
 RoomCleaning_View::RoomCleaning_View() : StepRoom(4, celebrations) { init(); }
 
-void RoomCleaning_View::init() {
-  for (const auto make : jobs) lineUp(make(scenery_));
-  begin();
-}
+void RoomCleaning_View::init() { begin(jobs, scenery_); }
 
 void RoomCleaning_View::celebrateStep() {
   StepRoom::celebrateStep();

@@ -26,8 +26,7 @@ class Chandelier : public BedroomJob {
 
   void finish() {
     panel.run(slideOut(toTheBottom));
-    scenery.nextButton.run(wait(1s), moveBy(1s, toTheRight));
-    room.schedule(room.View_End_Method, 1s);
+    room.endAfter(1s);
     room.stepAfter(2.1s, Step::Done);
   }
 

@@ -31,12 +31,23 @@ Sprite& StepRoom::addButtons(const Buttons& buttons) {
   return next;
 }
 
+Sprite& StepRoom::addMoreButton(Vec2 at) {
+  Sprite& more = sprite("Morepck.png", at, {.z = 100});
+  more.run(pulse(0.7, 0.8));
+  return more;
+}
+
+void StepRoom::endAfter(Seconds delay, Vec2 buttonsWay) {
+  nextButton().run(wait(delay), moveBy(1s, buttonsWay));
+  schedule(View_End_Method, delay);
+}
+
 void StepRoom::lineUp(std::unique_ptr<Job> job) {
   if (!jobs_.empty()) jobs_.back()->next_ = job.get();
   jobs_.push_back(std::move(job));
 }
 
-void StepRoom::begin() {
+void StepRoom::callFirstJob() {
   hint_.addPointer();
   schedule(ToolCome_Sound, 0.01s);
   jobs_.front()->arrive(0s);
@@ -119,8 +130,8 @@ void StepRoom::celebrateStep() {
   for (const StepCelebration& entry : celebrations_) {
     if (!isAt(entry.step)) continue;
     burst(entry.burst);
-    if (entry.toolBackAfter) schedule(ToolBack_Sound, *entry.toolBackAfter);
-    if (entry.toolComeAfter) schedule(ToolCome_Sound, *entry.toolComeAfter);
+    if (entry.tools.backAfter) schedule(ToolBack_Sound, *entry.tools.backAfter);
+    if (entry.tools.comeAfter) schedule(ToolCome_Sound, *entry.tools.comeAfter);
   }
 }
 

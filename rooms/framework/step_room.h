@@ -10,12 +10,21 @@
 
 namespace rooms {
 
+/// The sounds of the tools that follow a celebration.
+struct ToolSounds {
+  std::optional<Seconds> backAfter{};
+  std::optional<Seconds> comeAfter{};
+};
+
+constexpr ToolSounds toolLeaves{.backAfter = 1s};
+constexpr ToolSounds toolComes{.comeAfter = 1s};
+constexpr ToolSounds toolChanges{.backAfter = 1s, .comeAfter = 2s};
+
 /// What `Etc_Method` does if it finds the room at this step.
 struct StepCelebration {
   AnyStep step;
   Burst burst;
-  std::optional<Seconds> toolBackAfter{};
-  std::optional<Seconds> toolComeAfter{};
+  ToolSounds tools{};
 };
 
 class StepRoom;
@@ -95,14 +104,20 @@ class StepRoom : public Room {
 
   /// Also starts the next button's pulse.
   Sprite& addButtons(const Buttons& buttons = {});
+  /// It pulses out of sight, and nothing brings it in.
+  Sprite& addMoreButton(Vec2 at = {7211, 95500.5});
+  /// Celebrates the whole room, while the next button slides in.
+  void endAfter(Seconds delay, Vec2 buttonsWay = toTheRight);
 
  protected:
   StepRoom(int number, std::span<const StepCelebration> celebrations);
 
-  /// Adds a job to the end of the chain.
-  void lineUp(std::unique_ptr<Job> job);
-  /// Ends the set-up: the first job arrives.
-  void begin();
+  /// Ends the set-up: makes the jobs in their order, and lets the first one arrive.
+  template <class Makers, class Scenery>
+  void begin(const Makers& jobs, Scenery& scenery) {
+    for (const auto make : jobs) lineUp(make(scenery));
+    callFirstJob();
+  }
   virtual void celebrateStep();
 
  private:
@@ -111,6 +126,8 @@ class StepRoom : public Room {
     bool alsoOnRelease;
   };
 
+  void lineUp(std::unique_ptr<Job> job);
+  void callFirstJob();
   void press(Vec2 point) final;
   void drag(const Touch& touch) final;
   void release(Vec2 point) final;

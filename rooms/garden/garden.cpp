@@ -12,17 +12,17 @@ constexpr std::array jobs{makeSweeping, makeRaking,    makeLeafPile, makeDigging
 constexpr Burst overTheBeds = celebration({404.4, 370.5});
 
 constexpr auto celebrations = std::to_array<StepCelebration>({
-    {Step::LeavesRaked, celebration({390, 581.4}), 1s, 2s},
-    {Step::PileBinned, celebration({100.8, 168.6}, 0.25), 1s, 2s},
-    {Step::BedsDug, overTheBeds, 1s, 2s},
-    {Step::BedsSown, overTheBeds, 1s, 2s},
-    {Step::FlowersGrowing, overTheBeds, 1s, 2s},
-    {Step::AlgaeGone, celebration({373.2, 553.5}), 1s, 2s},
-    {Step::FishInBowl, celebration({343.2, 529.1}), 1s, 2s},
-    {Step::FishFed, celebration({319.2, 541.7}, 0.5), 1s, 2s},
+    {Step::LeavesRaked, celebration({390, 581.4}), toolChanges},
+    {Step::PileBinned, celebration({100.8, 168.6}, 0.25), toolChanges},
+    {Step::BedsDug, overTheBeds, toolChanges},
+    {Step::BedsSown, overTheBeds, toolChanges},
+    {Step::FlowersGrowing, overTheBeds, toolChanges},
+    {Step::AlgaeGone, celebration({373.2, 553.5}), toolChanges},
+    {Step::FishInBowl, celebration({343.2, 529.1}), toolChanges},
+    {Step::FishFed, celebration({319.2, 541.7}, 0.5), toolChanges},
     {Step::FishBack, celebration({685.2, 614.8}, 0.5)},
-    {Step::HouseDusted, celebration({397.2, 750.9}), 1s, 2s},
-    {Step::EggsInNest, celebration({386.4, 232.6}), 1s, 2s},
+    {Step::HouseDusted, celebration({397.2, 750.9}), toolChanges},
+    {Step::EggsInNest, celebration({386.4, 232.6}), toolChanges},
 });
 
 }  // namespace
@@ -31,11 +31,7 @@ std::unique_ptr<Scene> Garden_View::createScene() { return sceneOf<Garden_View>(
 
 Garden_View::Garden_View() : StepRoom(3, celebrations) { init(); }
 
-void Garden_View::init() {
-  scenery_.More_Button.run(pulse(0.7, 0.8));
-  for (const auto make : jobs) lineUp(make(scenery_));
-  begin();
-}
+void Garden_View::init() { begin(jobs, scenery_); }
 
 void Garden_View::celebrateStep() {
   if (!isAt(Step::EggsInBowl)) return StepRoom::celebrateStep();

@@ -47,8 +47,7 @@ class Honey : public GardenJob {
     swarm.run(CatchGame::vanish());
     Honey_Page.run(CatchGame::vanish());
     Honey_Fill.run(CatchGame::leave());
-    scenery.Next_Button.run(wait(2s), moveBy(1s, toTheLeft));
-    room.schedule(room.View_End_Method, 2s);
+    room.endAfter(2s, toTheLeft);
     room.stepAfter(3s, Step::Done);
   }
 

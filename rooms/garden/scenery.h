@@ -69,7 +69,7 @@ struct Scenery {
   StepRoom& room;
   Lawn lawn{room};
   Sprite& Next_Button = room.addButtons({.exitAt = {592.4, 957.3}, .nextParkedAt = {1192.4, 957.3}});
-  Sprite& More_Button = room.sprite("Morepck.png", {6920.4, 957.3}, {.z = 100});
+  Sprite& More_Button = room.addMoreButton({6920.4, 957.3});
   PondCloseUp pond{room};
   BirdHouseCloseUp house{room};
   TimeLapse clock{room};

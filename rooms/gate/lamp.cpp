@@ -81,8 +81,7 @@ class Fire : public GateJob {
     scenery.castle.torchFlames.show();
 
     scenery.lamp.closeUp.closeAfter(3.5s);
-    scenery.nextButton.run(wait(4s), moveBy(1s, toTheRight));
-    room.schedule(room.View_End_Method, 4s);
+    room.endAfter(4s);
     room.stepAfter(5.1s, Step::Done);
   }
 

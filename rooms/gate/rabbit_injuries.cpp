@@ -90,8 +90,7 @@ class Cotton : public GateJob {
     cotton.putAway();
     scenery.tray.goOut(1s, {icon});
     scenery.barPlate.goOut(1s, bar);
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     handOver(2s);
   }
 

@@ -27,8 +27,7 @@ class Dirt : public GateJob {
     cleaner.putAway();
     scenery.tray.goOut(1s, {icon, cleaner.held()});
     scenery.barPlate.goOut(1s, bar);
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     handOver(2s);
   }
 

@@ -54,8 +54,7 @@ class Spray : public GateJob {
     cloud.run(flyTo(1s, cloudHome), slideOut({900, 0}));
     scenery.closeUpTray.goOut(1s, {bottle, pressed});
     scenery.barPlate.goOut(1s, bar);
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     handOver(2s);
   }
 
@@ -106,8 +105,7 @@ class Towel : public GateJob {
     scenery.mess.windowCrack.hide();
     scenery.mess.windowDust.hide();
     scenery.window.closeUp.closeAfter(2s);
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     room.schedule(room.Etc_Method, 2.5s);
     scenery.barPlate.comeIn(2s);
     handOver(2.5s);

@@ -132,8 +132,7 @@ class Crown : public Fitting {
  private:
   void finish() override {
     room.setStep(Step::Crowned);
-    scenery.nextButton.run(wait(1s), moveBy(1s, toTheRight));
-    room.schedule(room.View_End_Method, 1s);
+    room.endAfter(1s);
     room.stepAfter(2.1s, Step::Done);
   }
 };

@@ -11,11 +11,11 @@ constexpr std::array jobs{makeSponge,   makePipe,    makeKey,   makeLeaves, make
                           makeGermHunt, makeFeeding, makeDress, makeCrown};
 
 constexpr auto celebrations = std::to_array<StepCelebration>({
-    {Step::Foamed, celebration({402, 493.97}), 1s, 2s},
-    {Step::Rinsed, celebration({402, 493.97}), 1s, 2s},
-    {Step::CageOpening, celebration({630, 329.92}), 1s, 2s},
-    {Step::RightWingClean, celebration({543.6, 530.93}, 0.5), 1s, 2s},
-    {Step::LeftWingClean, celebration({140.4, 562.48}, 0.5), 1s, 2s},
+    {Step::Foamed, celebration({402, 493.97}), toolChanges},
+    {Step::Rinsed, celebration({402, 493.97}), toolChanges},
+    {Step::CageOpening, celebration({630, 329.92}), toolChanges},
+    {Step::RightWingClean, celebration({543.6, 530.93}, 0.5), toolChanges},
+    {Step::LeftWingClean, celebration({140.4, 562.48}, 0.5), toolChanges},
 });
 
 }  // namespace
@@ -25,9 +25,8 @@ std::unique_ptr<Scene> Parrot_View::createScene() { return sceneOf<Parrot_View>(
 Parrot_View::Parrot_View() : StepRoom(7, celebrations) { init(); }
 
 void Parrot_View::init() {
-  for (const auto make : jobs) lineUp(make(scenery_));
   schedule(Parrot_Sound, every(9s).repeats(999).firstAfter(2s));
-  begin();
+  begin(jobs, scenery_);
 }
 
 }  // namespace rooms::parrot

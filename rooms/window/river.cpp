@@ -92,8 +92,7 @@ class River : public WindowJob {
     room.schedule(room.Etc_Method, 1.5s);
     room.stepAfter(2.6s, Step::RiverClean);
     Nodes{River_Water, Net_Top, Net_Back}.run(hideAfter(3s));
-    scenery.Next_Button.run(wait(3s), moveBy(1s, toTheRight));
-    room.schedule(room.View_End_Method, 3s);
+    room.endAfter(3s);
     room.stepAfter(3.1s, Step::Done);
   }
 

@@ -93,8 +93,7 @@ class RoofTiles : public WindowJob {
   void finish() {
     room.setStep(Step::RoofTiled);
     Roof_Tile_Icon.run(leave(1.1s));
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     room.stepAfter(1.1s, Step::RoofTiled);
     handOver(2.1s);
   }

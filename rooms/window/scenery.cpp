@@ -51,6 +51,4 @@ RoofCloseUp::RoofCloseUp(PropLayer& room)
     Roof_Paint.emplace_back(Roof_Popup, painted.picture(), painted.position());
 }
 
-Scenery::Scenery(StepRoom& owner) : room(owner) { More_Button.run(pulse(0.7, 0.8)); }
-
 }  // namespace rooms::window

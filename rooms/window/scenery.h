@@ -54,12 +54,10 @@ struct RoofCloseUp {
 };
 
 struct Scenery {
-  explicit Scenery(StepRoom& owner);
-
   StepRoom& room;
   House house{room};
   Sprite& Next_Button = room.addButtons();
-  Sprite& More_Button = room.sprite("Morepck.png", {7211, 95500.5}, {.z = 100});
+  Sprite& More_Button = room.addMoreButton();
   CrackCloseUp crack{room};
   RoofCloseUp roof{room};
   Tray Tool_Tray{room.sprite("panel00pck.png", {-298.4, 78.4}, onTray), toTheRight};

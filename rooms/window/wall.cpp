@@ -81,8 +81,7 @@ class Dirt : public WindowJob {
     Cleaner_Tool.run(wait(1s), slideOut(toTheRight));
     scenery.Tool_Tray.goOut(1s, {Cleaner_Icon});
     scenery.Bar_Back.goOut(1s, Cleaning_Bar);
-    room.schedule(ToolBack_Sound, 1s);
-    room.schedule(ToolCome_Sound, 2s);
+    room.cueToolChange();
     handOver(2s);
   }
 
