@@ -54,9 +54,8 @@ class Cement : public BalconyJob {
       room.schedule(ToolBack_Sound, 1.5s);
       handOver(2.5s);
     });
-    for (Tool* pass : {&firstPass, &secondPass}) {
-      pass->onLetGo([this, pass] { pass->whileReturning(load, flyTo(0.5s, loadHome)); });
-    }
+    firstPass.returnWith(load, loadHome);
+    secondPass.returnWith(load, loadHome);
   }
 
   void arrive(Seconds delay) override { room.awaitTap(delay, Step::PillarWaiting, {674.4, 570.6}); }

@@ -58,11 +58,12 @@ class Flies : public BalconyJob {
  public:
   explicit Flies(Scenery& scenery) : BalconyJob(scenery) {
     catchLayer.setZ(toolZ);
+    mouth.setRotation(20);
     for (std::size_t index = 0; index < routes.size(); ++index) addFly(routes[index], fidgets[index]);
     audio().preload("bee.mp3");
     buzz.start("bee.mp3");
     net.onDrag([this](const Touch&) { catchOne(); });
-    net.onLetGo([this] { net.whileReturning(catchLayer, flyTo(0.5s, {0, 0})); });
+    net.returnWith(catchLayer, {0, 0});
     room.onProgress([this] {
       if (net.isInHand() && std::ranges::all_of(caught, &Sprite::isVisible)) finish();
     });
@@ -77,8 +78,7 @@ class Flies : public BalconyJob {
  private:
   void addFly(const Route& route, const Fidget& fidget) {
     const Sprites wings = room.frames("fly_%dpck.png", 2, route.start, {.flipped = route.out == Heading::Right});
-    wings[0].run(forever(wait(0.25s), hideFor(0.25s)));
-    wings[1].run(forever(wait(0.25s), showFor(0.25s)));
+    takeTurns({wings[0]}, {wings[1]}, 0.25s);
     wings.run(flight(route, true));
     flies.push_back(wings);
 
@@ -125,13 +125,13 @@ class Flies : public BalconyJob {
   Sprites caught;
   LoopSound buzz;
   PropLayer& catchLayer = room.add<PropLayer>();
+  Sprite& netPicture = room.sprite("netpck.png", {1097.6, 43.3}, {.z = toolZ, .anchor = {0.1, 0.1}});
+  Sprite& mouth = room.hitBox(hitBoxesWaitAt, {1, 2}, toolZ);
   Tool net{room,
            {.waiting = Step::NetWaiting,
-            .held = room.sprite("netpck.png", {1097.6, 43.3}, {.z = toolZ, .anchor = {0.1, 0.1}}),
+            .held = netPicture,
             .home = {597.6, 43.3},
-            .hitBox = {&room.sprite("Gen_efaultpck.png", hitBoxesWaitAt,
-                                    {.scale = {1, 2}, .z = toolZ, .rotation = 20, .hidden = true}),
-                       {45, 110}},
+            .hitBox = {&mouth, {45, 110}},
             .riders = {{&catchLayer, {-590, -50}}}}};
 };
 

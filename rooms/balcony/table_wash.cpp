@@ -13,15 +13,10 @@ class Spray : public BalconyJob {
  public:
   explicit Spray(Scenery& scenery) : BalconyJob(scenery) {
     room.onTap(Step::TableWaiting, room.hitBox({382.8, 461.5}, {4, 2}, toolZ), [this] { open(); });
-    spray.onPickUp([this] {
-      bottle.run(forever(wait(0.25s), hideFor(0.25s)));
-      puff.run(forever(wait(0.25s), showFor(0.25s)));
-    });
-    spray.onLetGo([this] {
-      rest();
-      spray.whileReturning(pressed, spray.flyHome(0.5s));
-      spray.whileReturning(mist, flyTo(0.5s, mistHome));
-    });
+    spray.onPickUp([this] { takeTurns({bottle}, puff, 0.25s); });
+    spray.onLetGo([this] { stopPuffing(); });
+    spray.returnWith(pressed);
+    spray.returnWith(mist, mistHome);
     whenFull(room, bar, [this] { finish(); });
   }
 
@@ -37,7 +32,7 @@ class Spray : public BalconyJob {
     room.awaitDrag(1.5s, Step::SprayWaiting, {620.4, 136.1}, {493.2, 317.3});
   }
 
-  void rest() {
+  void stopPuffing() {
     puff.stopActions();
     puff.hide();
     bottle.stopActions();
@@ -48,7 +43,7 @@ class Spray : public BalconyJob {
     spray.finish();
     spots.clearSpots();
     retire(hands);
-    rest();
+    stopPuffing();
     Nodes{bottle, pressed}.run(spray.flyHome());
     mist.run(flyTo(1s, mistHome));
     scenery.barPlate.goOut(1s, bar);

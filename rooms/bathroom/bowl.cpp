@@ -54,7 +54,7 @@ class Petals : public BathJob {
  public:
   explicit Petals(Scenery& scenery) : BathJob(scenery) {
     arrange(heap, toTheLeft, onTray);
-    plate.onLetGo([this] { plate.whileReturning(heap, flyTo(0.5s, {0, 0})); });
+    plate.returnWith(heap, {0, 0});
     plate.onReach(zone, [this] { strew(); });
   }
 

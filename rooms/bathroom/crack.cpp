@@ -94,7 +94,7 @@ class Masonry : public BathJob {
  public:
   explicit Masonry(Scenery& scenery) : BathJob(scenery) {
     emptyTrowel.onReach(bowlZone, [this] { scoop(); });
-    fullTrowel.onLetGo([this] { fullTrowel.whileReturning(load, flyTo(0.5s, loadHome)); });
+    fullTrowel.returnWith(load, loadHome);
     fullTrowel.onDrag([this](const Touch&) {
       if (fullTrowel.touches(strokeRings[row])) spread(strokes[row]);
     });
@@ -200,8 +200,7 @@ class Masonry : public BathJob {
 class Torch : public BathJob {
  public:
   explicit Torch(Scenery& scenery) : BathJob(scenery) {
-    torch.onPickUp([this] { flame.show(); });
-    torch.onLetGo([this] { torch.whileReturning(flame, sequence(flyTo(0.5s, flameHome), hide())); });
+    torch.showWhileHeld(flame, flameHome);
     torch.onDrag([this](const Touch&) { rub(torch, zone, 1, bar); });
     whenFull(room, bar, [this] { finish(); });
   }

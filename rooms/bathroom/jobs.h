@@ -11,9 +11,6 @@ using BathJob = JobIn<Scenery>;
 constexpr Vec2 iconParkedAt{-390.8, 102.8};
 constexpr Vec2 iconHome{109.2, 102.8};
 
-/// For what lies over a close-up and has to close with it.
-inline Action shrinkAway() { return together(scaleTo(0.5s, 0), jumpBy(0.5s, {0, 0}, 100)); }
-
 std::unique_ptr<Job> makeTrash(Scenery& scenery);
 std::unique_ptr<Job> makeWallDust(Scenery& scenery);
 std::unique_ptr<Job> makeSpray(Scenery& scenery);

@@ -23,7 +23,7 @@ Match::Match(StepRoom& room, Setup setup)
                    .hitBox = {&room.hitBox({3393.6, 545.4}), {-80, 60}},
                    .onRelease = OnRelease::HintAgain}) {
   cold_.onReach(ring_, [this] { strike(); });
-  burning.onLetGo([this] { burning.whileReturning(flame, flyTo(0.5s, flameHome)); });
+  burning.returnWith(flame, flameHome);
 }
 
 void Match::comeIn(Seconds delay, Vec2 hintFrom, Vec2 hintTo) {

@@ -17,7 +17,7 @@ class Drain : public BathJob {
     room.onTap(Step::TubWaiting, scenery.fittings.dirtyWater, [this] { open(); });
     room.onTap(Step::OldPlugWaiting, scenery.tub.plug, [this] { pullPlug(); });
     plucker.onReach(ring, [this] { pluck(); });
-    fullPlucker.onLetGo([this] { fullPlucker.whileReturning(vine, flyTo(0.5s, vineHome)); });
+    fullPlucker.returnWith(vine, vineHome);
     fullPlucker.onReach(binFront, [this] { throwAway(); });
   }
 

@@ -102,7 +102,7 @@ class Valve : public BathJob {
   }
 
   void grab() {
-    room.unschedule(hintAgain);
+    room.unschedule(room.hint().dragAgain);
     play(clickSound);
     gurgling.start("water_fill.mp3");
     gurgling.pause();
@@ -125,7 +125,7 @@ class Valve : public BathJob {
   void letGo() {
     room.setStep(Step::ValveWaiting);
     stopWater();
-    room.schedule(hintAgain, 0.5s);
+    room.schedule(room.hint().dragAgain, 0.5s);
   }
 
   void finish() {
@@ -142,7 +142,6 @@ class Valve : public BathJob {
 
   const Fittings& fittings = scenery.fittings;
   LoopSound gurgling;
-  const Callback hintAgain = [this] { room.hint().GenRightPointer_Method(Hint::Mode::Drag); };
   Sprite& valve = room.sprite("steering_youse_bgpck.png", {166.8, 161.4}, {.scale = 0, .z = toolZ});
 };
 

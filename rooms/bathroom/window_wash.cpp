@@ -14,7 +14,7 @@ class Spray : public BathJob {
  public:
   explicit Spray(Scenery& scenery) : BathJob(scenery) {
     room.onTap(Step::WindowWaiting, scenery.wall.window, [this] { open(); });
-    spray.onLetGo([this] { spray.whileReturning(pressed, spray.flyHome(0.5s)); });
+    spray.returnWith(pressed);
     spray.onReach(target, [this] { wet(); });
   }
 

@@ -106,7 +106,7 @@ class Logs : public BedroomJob {
 class Fire : public BedroomJob {
  public:
   explicit Fire(Scenery& scenery) : BedroomJob(scenery) {
-    torch.onLetGo([this] { torch.whileReturning(flame, flyTo(0.5s, flameHome)); });
+    torch.returnWith(flame, flameHome);
     torch.onReach(campfireBox, [this] { light(); });
   }
 

@@ -5,8 +5,6 @@
 namespace rooms {
 namespace {
 
-Action hopToScale(float scale) { return together(scaleTo(0.5s, scale), jumpBy(0.5s, {0, 0}, 100)); }
-
 CloseUp& addClosed(PropLayer& room, Node* backdrop, int z) {
   auto& closeUp = room.add<CloseUp>(backdrop);
   arrange(closeUp, {0, 0}, {.scale = 0, .z = z});
@@ -30,12 +28,12 @@ void CloseUp::openOnTap() {
 
 void CloseUp::openAfter(Seconds delay) {
   if (backdrop_ != nullptr) backdrop_->run(showAfter(delay));
-  run(wait(delay), hopToScale(1));
+  run(wait(delay), together(scaleTo(0.5s, 1), jumpBy(0.5s, {0, 0}, 100)));
 }
 
 void CloseUp::closeAfter(Seconds delay, Seconds backdropDelay) {
   if (backdrop_ != nullptr) backdrop_->run(hideAfter(backdropDelay));
-  run(wait(delay), hopToScale(0));
+  run(wait(delay), shrinkAway());
 }
 
 }  // namespace rooms

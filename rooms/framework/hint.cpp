@@ -6,14 +6,10 @@ void Hint::addPointer() {
   Hint_Pointer = &room_.sprite("pointerpck.png", {2227.15, 319.2}, {.z = 100, .hidden = true});
 }
 
-void Hint::aim(Vec2 from, Vec2 to) {
+void Hint::dragAfter(Seconds delay, Vec2 from, Vec2 to) {
   Hint_A = from;
   Hint_B = to;
-}
-
-void Hint::dragAfter(Seconds delay, Vec2 from, Vec2 to) {
-  aim(from, to);
-  room_.after(delay, [this] { GenRightPointer_Method(Mode::Drag); });
+  room_.after(delay, dragAgain);
 }
 
 void Hint::tapAfter(Seconds delay, Vec2 at) {

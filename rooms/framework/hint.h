@@ -10,17 +10,23 @@ class Hint {
   enum class Mode { Drag = 1, Tap = 2, Off = 100 };
 
   explicit Hint(PropLayer& room) : room_(room) {}
+  Hint(const Hint&) = delete;
+  Hint& operator=(const Hint&) = delete;
 
   /// The pointer is added last, so that it lies over the buttons.
   void addPointer();
   Sprite& pointer() const { return *Hint_Pointer; }
 
-  void aim(Vec2 from, Vec2 to);
   void dragAfter(Seconds delay, Vec2 from, Vec2 to);
   void tapAfter(Seconds delay, Vec2 at);
   void dismiss() { GenRightPointer_Method(Mode::Off); }
   /// Replaces whatever hint is running.
   void GenRightPointer_Method(Mode mode);
+
+  /// Shows the last drag once more.
+  const Callback dragAgain = [this] { GenRightPointer_Method(Mode::Drag); };
+  /// The same, once what was let go has flown home.
+  Action dragAgainAfterReturn() const { return sequence(wait(0.5s), call(dragAgain)); }
 
  private:
   PropLayer& room_;

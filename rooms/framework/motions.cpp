@@ -30,4 +30,11 @@ Action hideFor(Seconds duration) { return sequence(hide(), wait(duration), show(
 
 Action pulse(Scale first, Scale second) { return forever(scaleTo(0.5s, first), scaleTo(0.5s, second)); }
 
+Action shrinkAway() { return together(scaleTo(0.5s, 0), jumpBy(0.5s, {0, 0}, 100)); }
+
+void takeTurns(const Nodes& first, const Nodes& second, Seconds turn) {
+  first.run(forever(wait(turn), hideFor(turn)));
+  second.run(forever(wait(turn), showFor(turn)));
+}
+
 }  // namespace rooms

@@ -26,5 +26,9 @@ Action showFor(Seconds duration);
 Action hideFor(Seconds duration);
 /// Breathes between two sizes for ever, once a second.
 Action pulse(Scale first, Scale second);
+/// How a close-up closes, and with it whatever lies over it.
+Action shrinkAway();
+/// Shows two pictures of one thing in turn for ever, each for so long.
+void takeTurns(const Nodes& first, const Nodes& second, Seconds turn);
 
 }  // namespace rooms

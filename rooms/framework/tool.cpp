@@ -27,6 +27,15 @@ void Tool::onReach(const Node& target, Callback reached) {
   });
 }
 
+void Tool::returnWith(Node& rider, Vec2 ridersHome) {
+  onLetGo([this, &rider, ridersHome] { whileReturning(rider, flyTo(0.5s, ridersHome)); });
+}
+
+void Tool::showWhileHeld(Node& rider, Vec2 ridersHome) {
+  onPickUp([&rider] { rider.show(); });
+  onLetGo([this, &rider, ridersHome] { whileReturning(rider, sequence(flyTo(0.5s, ridersHome), hide())); });
+}
+
 void Tool::pickUp() {
   cancelReturn();
   // Whatever still moves the tool would add to the finger's moves, and to the next flight.
@@ -39,7 +48,7 @@ void Tool::pickUp() {
   if (setup_.loop.file != nullptr) loop_.start(setup_.loop.file);
   if (setup_.loop.waitsForWork) loop_.pause();
   if (setup_.dust != nullptr) room_.schedule(*setup_.dust, every(1s), held());
-  if (pickedUp_) pickedUp_();
+  for (const Callback& callback : pickedUp_) callback();
 }
 
 void Tool::follow(Vec2 finger) {
@@ -52,17 +61,14 @@ void Tool::letGo() {
   room_.setStep(setup_.waiting);
   play(putBackSound);
   fallSilent();
-  if (letGo_) letGo_();
+  for (const Callback& callback : letGo_) callback();
   if (setup_.icon != nullptr) {
     whileReturning(held(), sequence(flyHome(0.5s), hide()));
     whileReturning(*setup_.icon, showAfter(0.5s));
   } else {
     whileReturning(held(), flyHome(0.5s));
   }
-  if (setup_.onRelease == OnRelease::HintAgain) {
-    whileReturning(room_,
-                   sequence(wait(0.5s), call([this] { room_.hint().GenRightPointer_Method(Hint::Mode::Drag); })));
-  }
+  if (setup_.onRelease == OnRelease::HintAgain) whileReturning(room_, room_.hint().dragAgainAfterReturn());
 }
 
 void Tool::whileReturning(Node& node, const Action& action) {

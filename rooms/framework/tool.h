@@ -57,13 +57,19 @@ class Tool {
   /// For a tool whose waiting step comes round once more after its job is done.
   void refusePickUps() { refused_ = true; }
 
-  void onPickUp(Callback callback) { pickedUp_ = std::move(callback); }
+  void onPickUp(Callback callback) { pickedUp_.push_back(std::move(callback)); }
   /// Runs on each move while the tool is in hand, after it has followed the finger.
   void onDrag(std::function<void(const Touch&)> work);
   /// Runs when the tool in hand touches `target`, after `reachTarget`.
   void onReach(const Node& target, Callback reached);
   /// Runs as the tool is let go, just before it starts for home.
-  void onLetGo(Callback callback) { letGo_ = std::move(callback); }
+  void onLetGo(Callback callback) { letGo_.push_back(std::move(callback)); }
+  /// Makes a rider fly to a home of its own when the tool is let go.
+  void returnWith(Node& rider, Vec2 ridersHome);
+  /// Makes another picture of the tool fly home with it.
+  void returnWith(Node& twin) { returnWith(twin, home()); }
+  /// For the tool's lather, jet or flame: it shows from the pick-up until it has flown back to its home.
+  void showWhileHeld(Node& rider, Vec2 ridersHome);
 
   /// The tool has found its target: the room gets busy, and this move is over.
   void reachTarget();
@@ -85,8 +91,8 @@ class Tool {
   StepRoom& room_;
   Setup setup_;
   LoopSound loop_;
-  Callback pickedUp_;
-  Callback letGo_;
+  std::vector<Callback> pickedUp_;
+  std::vector<Callback> letGo_;
   Nodes returning_;
   bool refused_ = false;
 };

@@ -42,9 +42,7 @@ constexpr Look loadedShovel{.z = toolZ, .anchor = emptyShovel.anchor, .rotation 
 
 class Digging : public GardenJob {
  public:
-  explicit Digging(Scenery& scenery) : GardenJob(scenery) {
-    shovel.onLetGo([this] { shovel.whileReturning(Shovel_2, shovel.flyHome(0.5s)); });
-  }
+  explicit Digging(Scenery& scenery) : GardenJob(scenery) { shovel.returnWith(Shovel_2); }
 
   void arrive(Seconds delay) override {
     Shovel.run(wait(delay), slideIn(toTheRight));

@@ -54,8 +54,7 @@ void Errands::letGo(std::size_t index) {
   play(putBackSound);
   errand.ring.hide();
   errand.thing.runTagged(this, sequence(flyTo(0.5s, errand.home), call([this, index] { setup_.returned(index); })));
-  if (!setup_.hintsAgain) return;
-  room_.runTagged(this, sequence(wait(0.5s), call([this] { room_.hint().GenRightPointer_Method(Hint::Mode::Drag); })));
+  if (setup_.hintsAgain) room_.runTagged(this, room_.hint().dragAgainAfterReturn());
 }
 
 }  // namespace rooms::garden

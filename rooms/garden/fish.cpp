@@ -36,7 +36,7 @@ class Netting : public GardenJob {
     swim();
     wriggle();
     Fish_Net_Hit.setRotation(35);
-    emptyNet.onLetGo([this] { emptyNet.whileReturning(pond.Fish_Net_Top, emptyNet.flyHome(0.5s)); });
+    emptyNet.returnWith(pond.Fish_Net_Top);
     room.onPress([this](Vec2 point) {
       if (load == Load::Hanging && pond.Fish_Net_Back.contains(point)) pickUp();
     });
@@ -114,7 +114,7 @@ class Netting : public GardenJob {
     const Vec2 Net_Fish_Home = catches[netted].fishAt + scoop;
     for (Node& half : net) half.runTagged(this, flyTo(0.5s, catches[netted].netAt + scoop));
     fish().runTagged(this, flyTo(0.5s, Net_Fish_Home));
-    room.runTagged(this, sequence(wait(0.5s), call([this] { room.hint().GenRightPointer_Method(Hint::Mode::Drag); })));
+    room.runTagged(this, room.hint().dragAgainAfterReturn());
   }
 
   void tipIntoBowl() {
@@ -188,7 +188,7 @@ class FishBack : public GardenJob {
     Nodes{pond.Fish_Bowl, pond.Fish_Bowl_Water}.run(wait(0.5s), slideOut(toTheLeft));
     pond.Pond_Popup.closeAfter(1.5s);
     // These fish lie in the room, so they have to shrink with the close-up by themselves.
-    pond.Net_Fish.run(wait(1.5s), together(scaleTo(0.5s, 0), jumpBy(0.5s, {0, 0}, 100), moveTo(0.5s, screenCentre)));
+    pond.Net_Fish.run(wait(1.5s), together(shrinkAway(), moveTo(0.5s, screenCentre)));
     room.schedule(room.Etc_Method, 2s);
     room.hint().pointer().setZ(99);
     handOver(2.5s);

@@ -51,10 +51,7 @@ class Honey : public GardenJob {
     room.stepAfter(3s, Step::Done);
   }
 
-  const Callback Bee_Animation = [this] {
-    Bee[0].run(forever(wait(0.5s), hideFor(0.5s)));
-    Bee[1].run(forever(wait(0.5s), showFor(0.5s)));
-  };
+  const Callback Bee_Animation = [this] { takeTurns({Bee[0]}, {Bee[1]}, 0.5s); };
   Sprite& Honey_Page = room.sprite("popup_black_pagepck.png", screenCentre, untilTheGame);
   Sprite& Honey_Comb = room.sprite("honey.png", {188.4, 868.1}, untilTheGame);
   Sprites Bee = room.family("bee_0%dpck.png", Places(2, {140.4, 888.8}), untilTheGame);

@@ -50,7 +50,7 @@ class Fire : public GateJob {
  public:
   explicit Fire(Scenery& scenery) : GateJob(scenery) {
     coldStick.onReach(rubRing, [this] { strike(); });
-    burningStick.onLetGo([this] { burningStick.whileReturning(flame, flyTo(0.5s, flameHome)); });
+    burningStick.returnWith(flame, flameHome);
     burningStick.onReach(lampRing, [this] { light(); });
     room.onLeaving([this] { room.unschedule(FireBurning_Sound); });
   }

@@ -14,8 +14,7 @@ constexpr Vec2 airHome{621.61, 418.8};
 class Soap : public GateJob {
  public:
   explicit Soap(Scenery& scenery) : GateJob(scenery) {
-    soap.onPickUp([this] { lather.show(); });
-    soap.onLetGo([this] { soap.whileReturning(lather, sequence(flyTo(0.5s, latherHome), hide())); });
+    soap.showWhileHeld(lather, latherHome);
     rabbit.foam.raiseWith(soap, bar);
     whenFull(room, bar, [this] { finish(); });
   }
@@ -58,8 +57,7 @@ class Soap : public GateJob {
 class Shower : public GateJob {
  public:
   explicit Shower(Scenery& scenery) : GateJob(scenery) {
-    shower.onPickUp([this] { jet.show(); });
-    shower.onLetGo([this] { shower.whileReturning(jet, sequence(flyTo(0.5s, jetHome), hide())); });
+    shower.showWhileHeld(jet, jetHome);
     scenery.rabbit.foam.rinseWith(shower, bar);
     whenFull(room, bar, [this] { finish(); });
   }

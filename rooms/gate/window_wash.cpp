@@ -16,12 +16,10 @@ constexpr Vec2 cloudHome{325.2, 228.06};
 class Spray : public GateJob {
  public:
   explicit Spray(Scenery& scenery) : GateJob(scenery) {
-    spray.onPickUp([this] { puff(); });
-    spray.onLetGo([this] {
-      stopPuffing();
-      spray.whileReturning(pressed, spray.flyHome(0.5s));
-      spray.whileReturning(cloud, flyTo(0.5s, cloudHome));
-    });
+    spray.onPickUp([this] { takeTurns({bottle}, {pressed, cloud}, 0.25s); });
+    spray.onLetGo([this] { stopPuffing(); });
+    spray.returnWith(pressed);
+    spray.returnWith(cloud, cloudHome);
     room.onDrag([this](const Touch&) { spray.tip().hide(); });
     whenFull(room, bar, [this] { finish(); });
   }
@@ -34,11 +32,6 @@ class Spray : public GateJob {
   }
 
  private:
-  void puff() {
-    bottle.run(forever(wait(0.25s), hideFor(0.25s)));
-    Nodes{pressed, cloud}.run(forever(wait(0.25s), showFor(0.25s)));
-  }
-
   void stopPuffing() {
     Nodes{bottle, pressed, cloud}.stopActions();
     Nodes{pressed, cloud}.hide();

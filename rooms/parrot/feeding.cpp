@@ -56,7 +56,7 @@ class Feeding : public ParrotJob {
     inHand = &piece;
     piece.sprite.stopActions();
     for (const Piece& other : pieces) other.sprite.setZ(&other == &piece ? inHandZ : toolZ);
-    room.unschedule(hintAgain);
+    room.unschedule(room.hint().dragAgain);
     room.hint().dismiss();
     play(clickSound);
   }
@@ -64,7 +64,7 @@ class Feeding : public ParrotJob {
   void putBack(const Piece& piece) {
     play(putBackSound);
     piece.sprite.run(flyTo(0.5s, piece.home));
-    room.schedule(hintAgain, 0.5s);
+    room.schedule(room.hint().dragAgain, 0.5s);
   }
 
   void eat(Piece& piece) {
@@ -88,7 +88,6 @@ class Feeding : public ParrotJob {
     handOver(5.4s);
   }
 
-  const Callback hintAgain = [this] { room.hint().GenRightPointer_Method(Hint::Mode::Drag); };
   Sprite& beakRing = room.ring({316.8, 645.41});
   std::array<Piece, 4> pieces{addPiece({-288.8, 198.31}), addPiece({-225.2, 158.65}), addPiece({-292.4, 84.73}),
                               addPiece({-365.6, 136.11}, onTrayFlipped)};

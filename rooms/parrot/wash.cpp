@@ -12,8 +12,7 @@ constexpr Vec2 overBird{342, 705.8};
 class Sponge : public ParrotJob {
  public:
   explicit Sponge(Scenery& scenery) : ParrotJob(scenery) {
-    sponge.onPickUp([this] { lather.show(); });
-    sponge.onLetGo([this] { sponge.whileReturning(lather, sequence(flyTo(0.5s, besideIcon), hide())); });
+    sponge.showWhileHeld(lather, besideIcon);
     cage.foam.raiseWith(sponge, scenery.foamBar);
     whenFull(room, scenery.foamBar, [this] { finish(); });
   }
@@ -55,8 +54,7 @@ class Sponge : public ParrotJob {
 class Pipe : public ParrotJob {
  public:
   explicit Pipe(Scenery& scenery) : ParrotJob(scenery) {
-    pipe.onPickUp([this] { jet.show(); });
-    pipe.onLetGo([this] { pipe.whileReturning(jet, sequence(flyTo(0.5s, jetHome), hide())); });
+    pipe.showWhileHeld(jet, jetHome);
     scenery.cage.foam.rinseWith(pipe, scenery.rinseBar);
     whenFull(room, scenery.rinseBar, [this] { finish(); });
   }

@@ -61,8 +61,8 @@ class Cement : public WindowJob {
  public:
   explicit Cement(Scenery& scenery) : WindowJob(scenery) {
     kit.empty().hide();
-    returnTogether(loadedTrowel, kit.empty());
-    returnTogether(emptyTrowel, kit.loaded());
+    loadedTrowel.returnWith(kit.empty());
+    emptyTrowel.returnWith(kit.loaded());
     loadedTrowel.onReach(Cement_Zone[0], [this] { layFirstCoat(); });
     loadedTrowel.onReach(Cement_Zone[1], [this] { laySecondCoat(); });
     emptyTrowel.onReach(Cement_Zone[2], [this] { smooth(); });

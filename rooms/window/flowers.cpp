@@ -25,6 +25,8 @@ class FlowerCatch : public WindowJob {
   static constexpr Look unseen{.z = gameZ, .hidden = true};
   static constexpr Vec2 basketAt{384, 91};
 
+  void start() { Nodes{Catch_Bg, Catch_Basket_Front}.show(); }
+
   void carry(Vec2 at) {
     // The flowers slip a little when the basket bumps into a side of the screen.
     const float slip = at.x == 98 || at.x == 683 ? 2 : 0;
@@ -63,10 +65,7 @@ class FlowerCatch : public WindowJob {
                   .plate = scenery.Bar_Back,
                   .bar = Catch_Bar,
                   .catchesToWin = 8,
-                  .started =
-                      [this] {
-                        Nodes{Catch_Bg, Catch_Basket_Front}.show();
-                      },
+                  .started = [this] { start(); },
                   .moved = [this](Vec2 at) { carry(at); },
                   .caught = [this] { caught(); },
                   .done = [this] { finish(); }}};

@@ -34,11 +34,6 @@ struct CementKit {
   Sprites Cement_Tool;
 };
 
-/// Makes the other half of a tool fly home with it when it is let go.
-inline void returnTogether(Tool& tool, Node& otherHalf) {
-  tool.onLetGo([&tool, &otherHalf] { tool.whileReturning(otherHalf, tool.flyHome(0.5s)); });
-}
-
 /// Makes a tool one of many: its supply stays in view, and each pick-up takes a fresh one from it.
 inline void takeFromSupply(Tool& tool, Node& supply, Vec2 at) {
   tool.onPickUp([&tool, &supply, at] {

@@ -41,7 +41,7 @@ class River : public WindowJob {
       room.schedule(RiverGame_Start, 0.01s);
       room.awaitDrag(1s, Step::NetWaiting, {470.4, 557.1}, {363.6, 670.6});
     });
-    returnTogether(net, Net_Back);
+    net.returnWith(Net_Back);
     net.onDrag([this](const Touch& touch) { trawl(touch.point); });
     whenFull(room, River_Bar, [this] { finish(); });
   }

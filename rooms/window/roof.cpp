@@ -22,7 +22,7 @@ class RoofCement : public WindowJob {
   explicit RoofCement(Scenery& scenery) : WindowJob(scenery) {
     // The load fades away over the empty trowel.
     kit.loaded().setZ(toolZ + 1);
-    returnTogether(trowel, kit.empty());
+    trowel.returnWith(kit.empty());
     room.onTap(Step::RoofWaiting, scenery.house.Roof[0], [this] { open(); });
   }
 
