@@ -2,6 +2,7 @@
 
 #include "rooms/balcony/card_row.h"
 #include "rooms/balcony/jobs.h"
+#include "rooms/framework/rub_job.h"
 
 namespace rooms::balcony {
 namespace {
@@ -10,7 +11,6 @@ constexpr std::array bandBursts{spotless({385.2, 612.96}, 0.5), spotless({385.2,
                                 spotless({384, 277.63}, 0.5)};
 constexpr int nearlyGold = 249;
 constexpr int dimmed = 100;
-constexpr double sharePerStroke = 0.408163265306122;
 constexpr Vec2 goldBrushHome{264, 56.62};
 constexpr Look brushInHand{.z = toolZ, .anchor = {0.2, 0.2}, .hidden = true};
 
@@ -42,7 +42,7 @@ class Gold : public BalconyJob {
     for (std::size_t index = 0; index < bands.size(); ++index) {
       if (bands[index].opacity() > nearlyGold || !brush.touches(zones[index])) continue;
       bands[index].setOpacity(bands[index].opacity() + 3);
-      bar.raise(sharePerStroke);
+      bar.raise(sharePerRub);
       brush.loop().resume();
     }
   }

@@ -68,7 +68,6 @@ class Spray : public BalconyJob {
   const Sprites& stains = scenery.table.stains;
   RubJob spots{spray,
                bar,
-               1.96,
                {{room.hitBox({548.4, 303.8}, 2), spotless({552, 427.3}, 0.5), &stains[0], &hands[0]},
                 {room.hitBox({210, 327.3}, 2), spotless({217.2, 456.1}, 0.5), &stains[1], &hands[1]}}};
 };
@@ -110,10 +109,9 @@ class Cleaner : public BalconyJob {
   const Sprites& dust = scenery.table.dust;
   RubJob spots{cloth,
                bar,
-               2.94,
-               {{dust[0], spotless({268.8, 245.2}, 0.5), nullptr, &hands[0]},
-                {dust[1], spotless({382.8, 211.9}, 0.5), nullptr, &hands[1]},
-                {dust[2], spotless({530.4, 266}, 0.5), nullptr, &hands[2]}}};
+               {{.zone = dust[0], .burst = spotless({268.8, 245.2}, 0.5), .hand = &hands[0]},
+                {.zone = dust[1], .burst = spotless({382.8, 211.9}, 0.5), .hand = &hands[1]},
+                {.zone = dust[2], .burst = spotless({530.4, 266}, 0.5), .hand = &hands[2]}}};
 };
 
 }  // namespace

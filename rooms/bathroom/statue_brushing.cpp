@@ -53,7 +53,6 @@ class Brushing : public BathJob {
   const Sprites& dust = scenery.statue.dust;
   RubJob spots{brush,
                bar,
-               2.94,
                {{room.hitBox({392.4, 549}, {2, 3}), spotless({388.8, 550.8}, 0.5), &dust[0], &hands[0]},
                 {room.hitBox({313.2, 745.5}), spotless({291.6, 750}, 0.25), &dust[1], &hands[1]},
                 {room.hitBox({477.6, 742.8}), spotless({490.8, 744.6}, 0.25), &dust[2], &hands[2]}}};

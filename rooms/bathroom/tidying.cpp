@@ -81,12 +81,11 @@ class WallDust : public BathJob {
   const Sprites& dust = scenery.wallDust;
   RubJob patches{sponge,
                  bar,
-                 4.9,
-                 {{dust[0], spotless({102, 450.7}, 0.5), nullptr, &hands[0]},
-                  {dust[1], spotless({212.4, 869.9}, 0.5), nullptr, &hands[1]},
-                  {dust[2], spotless({474, 416.5}, 0.5), nullptr, &hands[2]},
-                  {dust[3], spotless({333.6, 698.6}, 0.5), nullptr, &hands[3]},
-                  {dust[4], spotless({99.6, 640}, 0.5), nullptr, &hands[4]}}};
+                 {{.zone = dust[0], .burst = spotless({102, 450.7}, 0.5), .hand = &hands[0]},
+                  {.zone = dust[1], .burst = spotless({212.4, 869.9}, 0.5), .hand = &hands[1]},
+                  {.zone = dust[2], .burst = spotless({474, 416.5}, 0.5), .hand = &hands[2]},
+                  {.zone = dust[3], .burst = spotless({333.6, 698.6}, 0.5), .hand = &hands[3]},
+                  {.zone = dust[4], .burst = spotless({99.6, 640}, 0.5), .hand = &hands[4]}}};
 };
 
 }  // namespace

@@ -128,9 +128,8 @@ class Stains : public BathJob {
   const Sprites& stains = scenery.tub.stains;
   RubJob scrubbing{cleaner,
                    bar,
-                   1.96,
-                   {{stains[0], spotless({390, 371.4}, 0.5), nullptr, &hands[0]},
-                    {stains[1], spotless({410.4, 689.6}, 0.5), nullptr, &hands[1]}}};
+                   {{.zone = stains[0], .burst = spotless({390, 371.4}, 0.5), .hand = &hands[0]},
+                    {.zone = stains[1], .burst = spotless({410.4, 689.6}, 0.5), .hand = &hands[1]}}};
 };
 
 class Plug : public BathJob {

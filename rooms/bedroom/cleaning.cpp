@@ -22,7 +22,6 @@ struct Chore {
   Vec2 hintFrom;
   Vec2 hintTo;
   Sprites dirt;
-  double fade;
   Places hands;
   Places bursts;
 };
@@ -71,7 +70,7 @@ class Cleaning : public BedroomJob {
              .loop = chore.loop,
              .dust = chore.dust,
              .onRelease = chore.onRelease}};
-  RubJob rubbing{tool, bar, chore.fade, spots()};
+  RubJob rubbing{tool, bar, spots()};
 };
 
 }  // namespace
@@ -88,7 +87,6 @@ std::unique_ptr<Job> makeFloor(Scenery& scenery) {
             .hintFrom = {64.8, 40.6},
             .hintTo = {301.2, 33.4},
             .dirt = scenery.dirt.floorSpots,
-            .fade = 5.88,
             .hands = {{177.6, 354.3}, {379.2, 99.2}, {405.6, 285.7}, {225.6, 266.8}, {375.6, 191.1}, {630, 175.8}},
             .bursts = {{135.6, 304.7}, {333.6, 56.8}, {382.8, 246.1}, {168, 231.7}, {318, 148.7}, {578.4, 128.9}}});
 }
@@ -104,7 +102,6 @@ std::unique_ptr<Job> makeWall(Scenery& scenery) {
                      .hintFrom = {102, 58.6},
                      .hintTo = {302.4, 564.3},
                      .dirt = scenery.dirt.wallStains,
-                     .fade = 4.9,
                      .hands = {{392.4, 642.1}, {121.2, 635.7}, {307.2, 929.6}, {548.4, 880.9}, {147.6, 807}},
                      .bursts = placesOf(scenery.dirt.wallStains)});
 }
@@ -121,7 +118,6 @@ std::unique_ptr<Job> makeCobwebs(Scenery& scenery) {
                                           .hintFrom = {104.4, 106.4},
                                           .hintTo = {471.6, 174.9},
                                           .dirt = scenery.wardrobe.cobwebs,
-                                          .fade = 3.92,
                                           .hands = {{306, 799.5}, {588, 239.8}, {602.4, 461.5}, {277.2, 448}},
                                           .bursts = {{240, 741.9}, {540, 202.8}, {562.8, 430.9}, {211.2, 410.1}}});
 }
@@ -137,7 +133,6 @@ std::unique_ptr<Job> makeCabinet(Scenery& scenery) {
             .hintFrom = {78, 55.9},
             .hintTo = {441.6, 240.7},
             .dirt = scenery.wardrobe.dust,
-            .fade = 5.88,
             .hands = {{548.4, 213.6}, {261.6, 214.5}, {306, 418.3}, {582, 411.9}, {609.6, 330.8}, {438, 713.9}},
             .bursts = {{531.6, 163.2}, {238.8, 166.8}, {260.4, 377.7}, {504, 375}, {483.6, 264.1}, {382.8, 679.7}}});
 }

@@ -4,7 +4,8 @@ namespace rooms {
 namespace {
 
 constexpr int leastDirty = 11;
-constexpr double sharePerRub = 0.408163265306122;
+/// The more spots a job has, the faster each fades, so that the bar fills as the last one goes.
+constexpr double fadePerSpot = 0.98;
 
 void putAside(Node& node) {
   node.setOpacity(leastDirty);
@@ -21,8 +22,8 @@ bool rub(const Tool& tool, Node& zone, double fade, Bar& bar) {
   return true;
 }
 
-RubJob::RubJob(Tool& tool, Bar& bar, double fade, std::vector<Spot> spots)
-    : tool_(tool), bar_(bar), fade_(fade), spots_(std::move(spots)) {
+RubJob::RubJob(Tool& tool, Bar& bar, std::vector<Spot> spots)
+    : tool_(tool), bar_(bar), spots_(std::move(spots)), fade_(fadePerSpot * static_cast<double>(spots_.size())) {
   tool.onDrag([this](const Touch&) { work(); });
   tool.room().onProgress([this] { celebrateCleanSpots(); });
 }

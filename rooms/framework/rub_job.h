@@ -4,8 +4,11 @@
 
 namespace rooms {
 
+/// 245 rubs fill a bar.
+constexpr double sharePerRub = 0.408163265306122;
+
 /// Rubs a zone once, if the tool is on it and it is not yet clean: its opacity, which counts the work, goes down by
-/// `fade` and the bar up by its share of 245 rubs. Returns whether it did.
+/// `fade` and the bar up by its share. Returns whether it did.
 bool rub(const Tool& tool, Node& zone, double fade, Bar& bar);
 
 /// Spots that fade while a tool is moved over them, each celebrated as it comes clean.
@@ -18,8 +21,7 @@ class RubJob {
     Node* hand = nullptr;
   };
 
-  /// `fade` is 0.98 for each spot of the job, so that the bar fills as the last one goes.
-  RubJob(Tool& tool, Bar& bar, double fade, std::vector<Spot> spots);
+  RubJob(Tool& tool, Bar& bar, std::vector<Spot> spots);
   RubJob(const RubJob&) = delete;
   RubJob& operator=(const RubJob&) = delete;
 
@@ -36,8 +38,8 @@ class RubJob {
 
   Tool& tool_;
   Bar& bar_;
-  double fade_;
   std::vector<Spot> spots_;
+  double fade_;
 };
 
 }  // namespace rooms

@@ -58,8 +58,9 @@ class Cobwebs : public GardenJob {
  private:
   std::vector<RubJob::Spot> spots() const {
     std::vector<RubJob::Spot> all;
-    for (Sprite& web : scenery.house.Cobweb)
-      all.push_back({web, spotless(web.position(), 0.5), nullptr, &Web_Hand[all.size()]});
+    for (Sprite& web : scenery.house.Cobweb) {
+      all.push_back({.zone = web, .burst = spotless(web.position(), 0.5), .hand = &Web_Hand[all.size()]});
+    }
     return all;
   }
 
@@ -82,7 +83,7 @@ class Cobwebs : public GardenJob {
                     .home = {678, 65.1},
                     .hitBox = {&Web_Remover_Hit, {-150, 190}},
                     .loop = onceWorking("towel_use.mp3")}};
-  RubJob webs{Web_Remover, Web_Bar, 5.88, spots()};
+  RubJob webs{Web_Remover, Web_Bar, spots()};
 };
 
 class HouseDust : public GardenJob {
@@ -124,8 +125,7 @@ class HouseDust : public GardenJob {
                    .hitBox = {&Dust_Brush_Hit},
                    .loop = onceWorking("clean_floor.mp3"),
                    .dust = &DustParticle_Method}};
-  RubJob dust{
-      Dust_Brush, House_Dust_Bar, 2.94, {spot(0, {657.6, 490.4}), spot(1, {276, 830.2}), spot(2, {146.4, 492.2})}};
+  RubJob dust{Dust_Brush, House_Dust_Bar, {spot(0, {657.6, 490.4}), spot(1, {276, 830.2}), spot(2, {146.4, 492.2})}};
 };
 
 }  // namespace

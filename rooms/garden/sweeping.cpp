@@ -53,7 +53,7 @@ class Sweeping : public GardenJob {
               .hitBox = {&Broom_Hit, {35, -150}},
               .loop = onceWorking("clean_floor.mp3"),
               .onRelease = OnRelease::HintAgain}};
-  RubJob patches{Broom, Dust_Bar, 2.94, {spot(0, {393.6, 570.6}), spot(1, {652.8, 357}), spot(2, {202.8, 332.6})}};
+  RubJob patches{Broom, Dust_Bar, {spot(0, {393.6, 570.6}), spot(1, {652.8, 357}), spot(2, {202.8, 332.6})}};
 };
 
 // A leaf's opacity says whether the rake has had it.

@@ -104,7 +104,7 @@ class Cotton : public GateJob {
                .home = {620.4, 129.63},
                .hitBox = {&room.hitBox(outOfReach), {-40, -20}},
                .loop = onceWorking("towel12.mp3")}};
-  RubJob spots{cotton, bar, 2.94, {spot(0, {312, 450.7}), spot(1, {494.4, 505.7}), spot(2, {242.4, 515.6})}};
+  RubJob spots{cotton, bar, {spot(0, {312, 450.7}), spot(1, {494.4, 505.7}), spot(2, {242.4, 515.6})}};
 };
 
 }  // namespace

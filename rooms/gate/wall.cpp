@@ -45,7 +45,6 @@ class Dirt : public GateJob {
   const Sprites& dirt = scenery.mess.dirt;
   RubJob patches{cleaner,
                  bar,
-                 2.94,
                  {{room.hitBox({104.4, 876.17}, 3, zoneZ), spotless({106.8, 897.8}, 0.5), &dirt[0], &hands[0]},
                   {room.hitBox({396, 609.35}, {3, 11}, zoneZ), spotless({384, 573.3}, 1), &dirt[1], &hands[1]},
                   {room.hitBox({673.2, 936.56}, 3, zoneZ), spotless({670.8, 932.1}, 0.5), &dirt[2], &hands[2]}}};

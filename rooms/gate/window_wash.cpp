@@ -64,8 +64,10 @@ class Spray : public GateJob {
               .hitBox = {&room.hitBox({4694.8, 633.69}, 1, hitBoxZ), {-125, 85}},
               .riders = {{&pressed}, {&cloud, {-35, 85}}},
               .loop = whileHeld("cleaningSpray.mp3")}};
-  RubJob spots{
-      spray, bar, 1.96, {{zones[0], spotBursts[0], nullptr, &hands[0]}, {zones[1], spotBursts[1], nullptr, &hands[1]}}};
+  RubJob spots{spray,
+               bar,
+               {{.zone = zones[0], .burst = spotBursts[0], .hand = &hands[0]},
+                {.zone = zones[1], .burst = spotBursts[1], .hand = &hands[1]}}};
 };
 
 class Towel : public GateJob {
@@ -117,10 +119,8 @@ class Towel : public GateJob {
               .hitBox = {&room.hitBox({4694.8, 633.69}, 1, hitBoxZ)},
               .loop = onceWorking("towel12.mp3")}};
   const Sprites& dust = scenery.window.dust;
-  RubJob spots{towel,
-               bar,
-               1.96,
-               {{zones[0], spotBursts[0], &dust[0], &hands[0]}, {zones[1], spotBursts[1], &dust[1], &hands[1]}}};
+  RubJob spots{
+      towel, bar, {{zones[0], spotBursts[0], &dust[0], &hands[0]}, {zones[1], spotBursts[1], &dust[1], &hands[1]}}};
 };
 
 }  // namespace

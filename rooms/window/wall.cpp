@@ -103,7 +103,6 @@ class Dirt : public WindowJob {
   const Sprites& dirt = scenery.house.Wall_Dirt;
   RubJob patches{cleaner,
                  Cleaning_Bar,
-                 2.94,
                  {{Dirt_Zone[0], spotless({440.4, 775.2}, 0.5), &dirt[0], &Dirt_Hand[0]},
                   {Dirt_Zone[1], spotless({411.6, 496.7}, 0.5), &dirt[1], &Dirt_Hand[1]},
                   {Dirt_Zone[2], spotless({559.2, 164.1}, 0.5), &dirt[2], &Dirt_Hand[2]}}};
