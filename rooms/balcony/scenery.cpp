@@ -7,7 +7,6 @@ constexpr Look smallDiamond{.scale = 0.25, .hidden = true};
 constexpr Look ungrown{.scale = 0, .anchor = {0.5, 0}};
 constexpr Vec2 balustradeAt{386.4, 507.5};
 constexpr Vec2 boxAt{100.8, 440.8};
-constexpr Vec2 binParkedAt{-402.8, 17.1};
 constexpr Vec2 pillarAt{384, 443.49};
 constexpr const char* veil = "Saucers_repair_black_screenpck.png";
 constexpr const char* diamondPictures = "chair_dimond_%dpck.png";
@@ -50,10 +49,7 @@ Furniture::Furniture(PropLayer& room)
           room.family("obj_%dpck.png", {{259.2, 599.4}, {730.8, 357}, {640.8, 449.8}, {370.8, 348.8}, {405.6, 610.3}})),
       carpet(room.sprite("carpet_1pck.png", {393.6, 173.1}, hidden)) {}
 
-Litter::Litter(PropLayer& room)
-    : binBack(room.sprite("dustbin_back11pck.png", binParkedAt, {.anchor = {0.5, 0.1}})),
-      pieces(room.family("dustbin_Dust_0%dpck.png", trashPlaces, {.anchor = {1, 0.5}})),
-      binFront(room.sprite("dustbin_up11pck.png", binParkedAt, {.z = 6, .anchor = {0.5, 0.1}})) {}
+Litter addLitter(PropLayer& room) { return {room, "dustbin_Dust_0%dpck.png", trashPlaces}; }
 
 TableCloseUp::TableCloseUp(PropLayer& room)
     : closeUp(CloseUp::addTo(room)),

@@ -5,6 +5,7 @@
 #include "rooms/framework/close_up.h"
 #include "rooms/framework/colour_choice.h"
 #include "rooms/framework/job_bar.h"
+#include "rooms/framework/litter.h"
 #include "rooms/framework/tray.h"
 
 namespace rooms::balcony {
@@ -50,14 +51,6 @@ struct Furniture {
   Sprites cards;
   Sprites toys;
   Sprite& carpet;
-};
-
-struct Litter {
-  explicit Litter(PropLayer& room);
-
-  Sprite& binBack;
-  Sprites pieces;
-  Sprite& binFront;
 };
 
 struct TableCloseUp {
@@ -121,11 +114,13 @@ struct DiamondCloseUp {
   Sprites diamonds;
 };
 
+Litter addLitter(PropLayer& room);
+
 struct Scenery {
   StepRoom& room;
   Terrace terrace{room};
   Furniture furniture{room};
-  Litter litter{room};
+  Litter litter = addLitter(room);
   Sprite& nextButton = room.addButtons();
   Sprite& moreButton = room.addMoreButton();
   TableCloseUp table{room};

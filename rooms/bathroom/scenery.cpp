@@ -10,7 +10,6 @@ constexpr const char* darkBackdrop = "popup_balck_pagepck.png";
 constexpr Vec2 panelAt{384, 612};
 constexpr Vec2 paneAt{386.4, 585.9};
 constexpr Vec2 waterAt{384, 215.4};
-constexpr Vec2 binParkedAt{-402.8, 17.1};
 
 // clang-format off
 const Places trashPlaces{
@@ -112,10 +111,7 @@ Table::Table(PropLayer& room)
       cleanGlass(room.sprite("glass_candle_drity2pck.png", {686.4, 99.2}, hidden)),
       flame(room.emitter("candleFire.plist", {686.4, 142.4}, {.scale = 0.8, .hidden = true})) {}
 
-Litter::Litter(PropLayer& room)
-    : binBack(room.sprite("dustbin_back11pck.png", binParkedAt, {.anchor = {0.5, 0.1}})),
-      pieces(room.family("garbage_%dpck.png", trashPlaces, {.anchor = {1, 0.5}})),
-      binFront(room.sprite("dustbin_up11pck.png", binParkedAt, {.z = 6, .anchor = {0.5, 0.1}})) {}
+Litter addLitter(PropLayer& room) { return {room, "garbage_%dpck.png", trashPlaces}; }
 
 WindowCloseUp::WindowCloseUp(PropLayer& room)
     : closeUp(CloseUp::addTo(room, darkBackdrop, 0)),

@@ -6,6 +6,7 @@
 #include "engine/drawing.h"
 #include "rooms/framework/close_up.h"
 #include "rooms/framework/job_bar.h"
+#include "rooms/framework/litter.h"
 #include "rooms/framework/tray.h"
 
 namespace rooms::bathroom {
@@ -56,14 +57,6 @@ struct Table {
   Sprite& dirtyGlass;
   Sprite& cleanGlass;
   Node& flame;
-};
-
-struct Litter {
-  explicit Litter(PropLayer& room);
-
-  Sprite& binBack;
-  Sprites pieces;
-  Sprite& binFront;
 };
 
 struct WindowCloseUp {
@@ -159,6 +152,8 @@ struct CarvingTray {
   Sprite& axe;
 };
 
+Litter addLitter(PropLayer& room);
+
 struct Scenery {
   StepRoom& room;
   Wall wall{room};
@@ -167,7 +162,7 @@ struct Scenery {
   Sprites wallDust =
       room.family("wall_dust_0%dpck.png", {{102, 450.7}, {212.4, 869.9}, {614.4, 421}, {333.6, 698.6}, {99.6, 640}});
   Sprite& nextButton = room.addButtons();
-  Litter litter{room};
+  Litter litter = addLitter(room);
   WindowCloseUp window{room};
   BowlCloseUp bowl{room};
   GlassCloseUp glass{room};

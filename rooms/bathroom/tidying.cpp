@@ -2,47 +2,11 @@
 
 #include "rooms/bathroom/jobs.h"
 #include "rooms/framework/rub_job.h"
-#include "rooms/framework/trash_job.h"
 
 namespace rooms::bathroom {
 namespace {
 
 constexpr Vec2 inTheBin{94.4, 62.2};
-
-class Trash : public BathJob {
- public:
-  explicit Trash(Scenery& scenery) : BathJob(scenery) {}
-
-  void arrive(Seconds delay) override {
-    trash.start(delay);
-    bin.run(wait(delay), slideIn(toTheRight));
-    room.hint().dragAfter(delay + 1s, {127.2, 299.3}, {80.4, 115.4});
-  }
-
- private:
-  void finish() {
-    room.setStep(Step::TrashBinned);
-    bin.run(wait(1s), slideOut(toTheLeft));
-    pieces.run(wait(1s), slideOut(toTheLeft));
-    room.cueToolChange();
-    handOver(2s);
-  }
-
-  const Sprites& pieces = scenery.litter.pieces;
-  Nodes bin{scenery.litter.binBack, scenery.litter.binFront};
-  TrashJob trash{room,
-                 {.waiting = Step::TrashWaiting,
-                  .pieces = {{pieces[0], attentionSparkle({163.6, 334.4}), inTheBin},
-                             {pieces[1], attentionSparkle({337.6, 270.4}), inTheBin},
-                             {pieces[2], attentionSparkle({708.4, 302.9}), inTheBin},
-                             {pieces[3], attentionSparkle({348.4, 364.2}), inTheBin},
-                             {pieces[4], attentionSparkle({641.2, 121.7}), inTheBin},
-                             {pieces[5], attentionSparkle({539.2, 348.8}), inTheBin, 0.8},
-                             {pieces[6], attentionSparkle({544, 219.9}), inTheBin, 0.8}},
-                  .bin = bin,
-                  .Dustbin_Particle = celebration({99.6, 169.5}, 0.25),
-                  .done = [this] { finish(); }}};
-};
 
 class WallDust : public BathJob {
  public:
@@ -90,7 +54,23 @@ class WallDust : public BathJob {
 
 }  // namespace
 
-std::unique_ptr<Job> makeTrash(Scenery& scenery) { return std::make_unique<Trash>(scenery); }
+std::unique_ptr<Job> makeTrash(Scenery& scenery) {
+  const Sprites& pieces = scenery.litter.pieces;
+  const LitterJob::Setup setup{.waiting = Step::TrashWaiting,
+                               .binned = Step::TrashBinned,
+                               .litter = scenery.litter,
+                               .pieces = {{pieces[0], attentionSparkle({163.6, 334.4}), inTheBin},
+                                          {pieces[1], attentionSparkle({337.6, 270.4}), inTheBin},
+                                          {pieces[2], attentionSparkle({708.4, 302.9}), inTheBin},
+                                          {pieces[3], attentionSparkle({348.4, 364.2}), inTheBin},
+                                          {pieces[4], attentionSparkle({641.2, 121.7}), inTheBin},
+                                          {pieces[5], attentionSparkle({539.2, 348.8}), inTheBin, 0.8},
+                                          {pieces[6], attentionSparkle({544, 219.9}), inTheBin, 0.8}},
+                               .Dustbin_Particle = celebration({99.6, 169.5}, 0.25),
+                               .hintFrom = {127.2, 299.3}};
+  return std::make_unique<LitterJob>(scenery.room, setup);
+}
+
 std::unique_ptr<Job> makeWallDust(Scenery& scenery) { return std::make_unique<WallDust>(scenery); }
 
 }  // namespace rooms::bathroom

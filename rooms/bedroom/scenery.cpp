@@ -18,6 +18,9 @@ const Places cabinetSpotPlaces{
 const Places hungDressPlaces{{224.4, 627.4}, {241.2, 605.7}, {260.4, 608.5}, {500.4, 652.6}, {542.4, 593.1}};
 // clang-format on
 
+const Places trashPlaces{{430.8, 184.8}, {688.8, 53.2}, {218.4, 298.4}, {585.6, 135.2},
+                         {303.6, 218.1}, {450, 97.4},   {339.6, 112.7}};
+
 struct PotPlaces {
   Vec2 body;
   Vec2 top;
@@ -88,6 +91,7 @@ Scenery::Scenery(StepRoom& room)
       bedDresses(room.family("bed_dress_%dpck.png", bedDressPlaces)),
       chandelier(room.sprite("Chandelier_youse_1pck.png", {435.6, 909.5})),
       oldPot(room.sprite("flower_pot_bg'pck.png", {392.4, 365.1})),
-      newPot(addPot(room, {{398.4, 347}, {399.6, 384.9}, {403.2, 448}}, {.scale = 0.3, .hidden = true})) {}
+      newPot(addPot(room, {{398.4, 347}, {399.6, 384.9}, {403.2, 448}}, {.scale = 0.3, .hidden = true})),
+      litter(room, "dustbin_Dust_%dpck.png", trashPlaces) {}
 
 }  // namespace rooms::bedroom

@@ -2,6 +2,7 @@
 
 #include "rooms/framework/close_up.h"
 #include "rooms/framework/job_bar.h"
+#include "rooms/framework/litter.h"
 
 namespace rooms::bedroom {
 
@@ -96,6 +97,7 @@ struct Scenery {
   CampfireCloseUp campfire{room};
   WardrobeCloseUp wardrobe{room};
   BarPlate barPlate{room, BarPlate::right};
+  Litter litter;
 };
 
 }  // namespace rooms::bedroom

@@ -4,6 +4,16 @@
 
 namespace rooms {
 
+Action tossTo(Vec2 landing) { return together(jumpTo(1s, landing, 250), rotateBy(1s, 360), scaleTo(1s, 0.5)); }
+
+Action rattleOnLanding() { return sequence(wait(1s), rotateTo(0.1s, -5), rotateTo(0.1s, 5), rotateTo(0.1s, 0)); }
+
+void cueToss(StepRoom& room) {
+  room.schedule(ThrowTrash_Sound, 0.5s);
+  room.schedule(Dustbin_Sound, 1s);
+  room.schedule(room.Etc_Method, 1s);
+}
+
 TrashJob::TrashJob(StepRoom& room, Setup setup) : room_(room), setup_(std::move(setup)) {
   for (const Piece& piece : setup_.pieces) {
     items_.push_back(
@@ -42,13 +52,11 @@ void TrashJob::pickUp(Item& item) {
 }
 
 void TrashJob::carry(Vec2 finger) {
-  for (std::size_t index = 0; index < items_.size(); ++index) {
-    Item& item = items_[index];
+  for (Item& item : items_) {
     if (item.state != State::InHand) continue;
     item.piece.node.setPosition(finger);
     if (!item.piece.node.meets(setup_.bin[setup_.bin.size() - 1])) continue;
     throwIn(item);
-    setup_.thrown(index);
     if (std::ranges::all_of(items_, [](const Item& other) { return other.state == State::Binned; })) setup_.done();
   }
 }
@@ -56,11 +64,9 @@ void TrashJob::carry(Vec2 finger) {
 void TrashJob::throwIn(Item& item) {
   item.state = State::Binned;
   item.piece.node.stopActions();
-  item.piece.node.run(together(jumpTo(1s, item.piece.landing, 250), rotateBy(1s, 360), scaleTo(1s, 0.5)));
-  setup_.bin.run(wait(1s), rotateTo(0.1s, -5), rotateTo(0.1s, 5), rotateTo(0.1s, 0));
-  room_.schedule(ThrowTrash_Sound, 0.5s);
-  room_.schedule(Dustbin_Sound, 1s);
-  room_.schedule(room_.Etc_Method, 1s);
+  item.piece.node.run(tossTo(item.piece.landing));
+  setup_.bin.run(rattleOnLanding());
+  cueToss(room_);
   room_.schedule(setup_.Dustbin_Particle, 1s);
   room_.unschedule(item.piece.Trash_Particle);
 }

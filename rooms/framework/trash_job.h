@@ -6,6 +6,11 @@
 
 namespace rooms {
 
+// A throw into a bin: what the thing does, what the bin does, and what is heard.
+Action tossTo(Vec2 landing);
+Action rattleOnLanding();
+void cueToss(StepRoom& room);
+
 /// Things that lie about, pulsing and twinkling, until the child has dragged each to the bin.
 class TrashJob {
  public:
@@ -22,8 +27,7 @@ class TrashJob {
     /// The last part is the front, which a piece must touch.
     Nodes bin;
     Burst Dustbin_Particle;
-    /// Whatever else the room does as a piece is thrown, given its index.
-    std::function<void(std::size_t)> thrown = [](std::size_t) {};
+
     /// Runs in the move that throws the last piece.
     Callback done;
   };

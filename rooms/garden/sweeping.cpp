@@ -1,6 +1,7 @@
 // The broom sweeps three patches of dust away, the rake gathers twelve leaves, and their pile goes into the dustbin.
 
 #include "rooms/framework/rub_job.h"
+#include "rooms/framework/trash_job.h"
 #include "rooms/garden/jobs.h"
 
 namespace rooms::garden {
@@ -126,12 +127,9 @@ class LeafPile : public GardenJob {
  private:
   void throwIn() {
     pile.finish();
-    pile.held().run(together(jumpTo(1s, {102, 73.9}, 250), rotateBy(1s, 360), scaleTo(1s, 0.5)), wait(0.3s),
-                    slideOut(toTheLeft));
-    dustbin.run(wait(1s), rotateTo(0.1s, -5), rotateTo(0.1s, 5), rotateTo(0.1s, 0), slideOut(toTheLeft));
-    room.schedule(ThrowTrash_Sound, 0.5s);
-    room.schedule(Dustbin_Sound, 1s);
-    room.schedule(room.Etc_Method, 1s);
+    pile.held().run(tossTo({102, 73.9}), wait(0.3s), slideOut(toTheLeft));
+    dustbin.run(rattleOnLanding(), slideOut(toTheLeft));
+    cueToss(room);
     handOver(2.3s);
   }
 
