@@ -2,6 +2,7 @@
 
 #include "rooms/balcony/card_row.h"
 #include "rooms/balcony/jobs.h"
+#include "rooms/framework/picture_choice.h"
 
 namespace rooms::balcony {
 namespace {
@@ -33,31 +34,21 @@ class Decoration : public BalconyJob {
 
  protected:
   Decoration(Scenery& scenery, const Setup& given) : BalconyJob(scenery), setup(given) {
-    int number = 0;
-    for (const Sprite& sample : row.pictures) {
-      room.onTap(setup.waiting, sample, [this, chosen = ++number] { tryOut(chosen); });
-    }
-    room.onPress([this](Vec2 point) {
-      if (room.isAt(setup.waiting) && doneButton.contains(point)) keep();
-    });
+    offerChoice(room, {.waiting = setup.waiting,
+                       .chosen = setup.waiting.next().next(),
+                       .thumbs = row.pictures,
+                       .pictures = setup.pictures,
+                       .showing = {setup.decoration},
+                       .doneButton = room.sprite("done_button.png", doneButtonAt + toTheRight, onTray),
+                       .doneButtonAt = doneButtonAt,
+                       .tried = [this] { room.schedule(setup.burst, 0.1s); },
+                       .done = [this] { finish(); }});
   }
 
   virtual void goOn(Seconds delay) = 0;
 
  private:
-  void tryOut(int number) {
-    play(clickSound);
-    setup.decoration.setPicture(numbered(setup.pictures, number));
-    setup.decoration.show();
-    doneButton.setPosition(doneButtonAt);
-    room.schedule(setup.burst, 0.1s);
-    room.stepAfter(1s, setup.waiting);
-  }
-
-  void keep() {
-    room.setStep(setup.waiting.next().next());
-    play(clickSound);
-    doneButton.setPosition(doneButtonAt + toTheRight);
+  void finish() {
     row.sink(0s);
     room.schedule(ToolBack_Sound, row.whooshes(1s));
     goOn(1.4s);
@@ -65,7 +56,6 @@ class Decoration : public BalconyJob {
 
   Setup setup;
   CardRow row{room, setup.samples, CardRow::fiveColumns(), setup.sampleShift};
-  Sprite& doneButton = room.sprite("done_button.png", doneButtonAt + toTheRight, onTray);
 };
 
 class Garland : public Decoration {

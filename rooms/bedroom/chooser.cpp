@@ -1,5 +1,7 @@
 #include "rooms/bedroom/chooser.h"
 
+#include "rooms/framework/picture_choice.h"
+
 namespace rooms::bedroom {
 namespace {
 
@@ -24,11 +26,18 @@ Chooser::Chooser(StepRoom& room, Setup setup)
       setup_(std::move(setup)),
       thumbs_(room.family(setup_.thumbs, thumbPlaces, onPanel)),
       first_{thumbs_.slice(0, 3), room.sprite(arrow, {723.6, -392.7}, onPanel)},
-      second_{thumbs_.slice(3, 2), room.sprite(arrow, {44.4, -396.3}, {.z = panelZ, .rotation = -180})},
-      doneButton_(room.sprite("done_button.png", doneParkedAt, onPanel)) {
-  room.onPress([this](Vec2 point) {
-    if (room_.isAt(setup_.waiting)) press(point);
-  });
+      second_{thumbs_.slice(3, 2), room.sprite(arrow, {44.4, -396.3}, {.z = panelZ, .rotation = -180})} {
+  offerChoice(room, {.waiting = setup_.waiting,
+                     .chosen = setup_.chosen,
+                     .thumbs = thumbs_,
+                     .pictures = setup_.pictures,
+                     .showing = setup_.showing,
+                     .doneButton = room.sprite("done_button.png", doneParkedAt, onPanel),
+                     .doneButtonAt = setup_.doneAt,
+                     .tried = [this] { room_.schedule(setup_.sparkle, 0.1s); },
+                     .done = [this] { finish(); }});
+  room.onTap(setup_.waiting, first_.arrow, [this] { turn(first_, second_, 3); });
+  room.onTap(setup_.waiting, second_.arrow, [this] { turn(second_, first_, setup_.whooshesBack); });
 }
 
 void Chooser::comeIn(Seconds delay) {
@@ -37,32 +46,8 @@ void Chooser::comeIn(Seconds delay) {
   room_.stepAfter(delay + 1.1s, setup_.waiting);
 }
 
-void Chooser::press(Vec2 point) {
-  for (int index = 0; index < choices; ++index) {
-    if (thumbs_[index].contains(point)) return pick(index + 1);
-  }
-  if (doneButton_.contains(point)) return finish();
-  if (first_.arrow.contains(point)) return turn(first_, second_, 3);
-  if (second_.arrow.contains(point)) return turn(second_, first_, setup_.whooshesBack);
-}
-
-void Chooser::answer(AnyStep busy) {
-  room_.setStep(busy);
-  room_.hint().dismiss();
-  play(clickSound);
-}
-
-void Chooser::pick(int number) {
-  answer(setup_.waiting.next());
-  setup_.showing.show();
-  for (Sprite& sprite : setup_.showing) sprite.setPicture(numbered(setup_.pictures, number));
-  doneButton_.setPosition(setup_.doneAt);
-  room_.schedule(setup_.sparkle, 0.1s);
-  room_.stepAfter(1s, setup_.waiting);
-}
-
 void Chooser::turn(const Page& from, const Page& to, int whooshes) {
-  answer(setup_.waiting.next());
+  play(clickSound);
   from.arrow.run(slideIn(toTheBottom, 0.01s));
   ripple(from.thumbs, 0s, slideOut(toTheBottom));
   // The last thumb rises together with the arrow.
@@ -75,8 +60,6 @@ void Chooser::turn(const Page& from, const Page& to, int whooshes) {
 }
 
 void Chooser::finish() {
-  answer(setup_.chosen);
-  doneButton_.setPosition(doneParkedAt);
   thumbs_.run(slideOut(toTheBottom));
   Nodes{first_.arrow, second_.arrow}.run(slideOut(toTheBottom));
   room_.schedule(ToolBack_Sound, 0.01s);

@@ -36,9 +36,6 @@ class Chooser {
     Sprite& arrow;
   };
 
-  void press(Vec2 point);
-  void answer(AnyStep busy);
-  void pick(int number);
   void turn(const Page& from, const Page& to, int whooshes);
   void finish();
 
@@ -47,7 +44,6 @@ class Chooser {
   Sprites thumbs_;
   Page first_;
   Page second_;
-  Sprite& doneButton_;
 };
 
 }  // namespace rooms::bedroom

@@ -17,8 +17,7 @@ class FlowerPot : public BedroomJob {
   void arrive(Seconds delay) override { room.awaitTap(delay + 1s, Step::PotWaiting, {387.6, 487.7}); }
 
  private:
-  Chooser::Setup page(AnyStep waiting, const char* thumbs, const char* pictures, Sprites showing,
-                      void (FlowerPot::*next)()) {
+  Chooser::Setup page(AnyStep waiting, const char* thumbs, const char* pictures, Sprites showing, Callback next) {
     return {.waiting = waiting,
             .chosen = waiting.next().next(),
             .thumbs = thumbs,
@@ -27,11 +26,13 @@ class FlowerPot : public BedroomJob {
             .sparkle = PotColor_Particle,
             .doneAt = {674.4, 323.6},
             .whooshesBack = 2,
-            .done = [this, next] {
-              room.schedule(ToolBack_Sound2, 1s);
-              room.schedule(room.Etc_Method, 1s);
-              (this->*next)();
-            }};
+            .done = [this, next = std::move(next)] { goOn(next); }};
+  }
+
+  void goOn(const Callback& next) {
+    room.schedule(ToolBack_Sound2, 1s);
+    room.schedule(room.Etc_Method, 1s);
+    next();
   }
 
   void open() {
@@ -64,11 +65,11 @@ class FlowerPot : public BedroomJob {
   const Pot& small = scenery.newPot;
   Sprite& panel = room.sprite("penal_pck.png", panelParkedAt, onPanel);
   Chooser colours{room, page(Step::ColourWaiting, "pot_colour_thumb_%dpck.png", "pot_colour_youse_%dpck.png",
-                             {large.colour, small.colour}, &FlowerPot::offerPatterns)};
+                             {large.colour, small.colour}, [this] { offerPatterns(); })};
   Chooser patterns{room, page(Step::PatternWaiting, "pot_pattern_thumb_%dpck.png", "pot_pattern_youse_%dpck.png",
-                              {large.pattern, small.pattern}, &FlowerPot::offerFlowers)};
+                              {large.pattern, small.pattern}, [this] { offerFlowers(); })};
   Chooser flowers{room, page(Step::FlowerWaiting, "flower_thumb_%dpck.png", "flower_youse_1%dpck.png",
-                             {large.flower, small.flower}, &FlowerPot::close)};
+                             {large.flower, small.flower}, [this] { close(); })};
 };
 
 }  // namespace

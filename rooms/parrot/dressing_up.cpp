@@ -1,5 +1,6 @@
 // The bird is given a dress and then a crown. A button dragged onto it brings a rack of five to try on.
 
+#include "rooms/framework/picture_choice.h"
 #include "rooms/parrot/jobs.h"
 
 namespace rooms::parrot {
@@ -11,6 +12,7 @@ constexpr Burst Crown_Particle = celebration({0, 0});
 struct Finery {
   Step buttonWaiting;
   Step choosing;
+  Step chosen;
   const char* buttonPicture;
   Vec2 buttonParkedAt;
   Vec2 hintFrom;
@@ -23,6 +25,7 @@ struct Finery {
 
 constexpr Finery dress{.buttonWaiting = Step::DressButtonWaiting,
                        .choosing = Step::DressWaiting,
+                       .chosen = Step::Dressed,
                        .buttonPicture = "panel_dress_buttonpck.png",
                        .buttonParkedAt = offTray,
                        .hintFrom = {125.9, 83.5},
@@ -34,6 +37,7 @@ constexpr Finery dress{.buttonWaiting = Step::DressButtonWaiting,
 
 constexpr Finery crown{.buttonWaiting = Step::CrownButtonWaiting,
                        .choosing = Step::CrownWaiting,
+                       .chosen = Step::Crowned,
                        .buttonPicture = "crown_use_02pck.png",
                        .buttonParkedAt = {-312.8, 225.3},
                        .hintFrom = {182.4, 97.4},
@@ -54,12 +58,15 @@ class Fitting : public ParrotJob {
   Fitting(Scenery& scenery, const Finery& finery, const Rack& rack, Sprite& worn)
       : ParrotJob(scenery), finery(finery), rack(rack), worn(worn) {
     button.onReach(zone, [this] { bringRack(); });
-    for (std::size_t index = 0; index < rack.choices.size(); ++index) {
-      room.onTap(finery.choosing, rack.choices[index], [this, index] { tryOn(static_cast<int>(index) + 1); });
-    }
-    room.onPress([this](Vec2 point) {
-      if (room.isAt(this->finery.choosing) && this->rack.doneButton.contains(point)) sendRackAway();
-    });
+    offerChoice(room, {.waiting = finery.choosing,
+                       .chosen = finery.chosen,
+                       .thumbs = rack.choices,
+                       .pictures = finery.wornPictures,
+                       .showing = {worn},
+                       .doneButton = rack.doneButton,
+                       .doneButtonAt = {687.2, 125.3},
+                       .tried = [this] { sparkle(); },
+                       .done = [this] { sendRackAway(); }});
   }
 
   virtual void bringRack() {
@@ -74,20 +81,10 @@ class Fitting : public ParrotJob {
   virtual void finish() = 0;
 
  private:
-  void tryOn(int number) {
-    play(clickSound);
-    worn.show();
-    worn.setPicture(numbered(finery.wornPictures, number));
-    rack.doneButton.setPosition({687.2, 125.3});
-    room.schedule(*finery.burst, 0.1s, worn);
-    room.stepAfter(1s, finery.choosing);
-  }
+  void sparkle() { room.schedule(*finery.burst, 0.1s, worn); }
 
   void sendRackAway() {
     finish();
-    room.hint().dismiss();
-    play(clickSound);
-    rack.doneButton.setPosition({1187.2, 125.3});
     moveRack(moveBy(1s, toTheRight));
     room.schedule(ToolBack_Sound, 0.01s);
   }
@@ -119,7 +116,6 @@ class Dress : public Fitting {
   }
 
   void finish() override {
-    room.setStep(Step::Dressed);
     room.schedule(ToolCome_Sound, 1s);
     handOver(1s);
   }
@@ -131,7 +127,6 @@ class Crown : public Fitting {
 
  private:
   void finish() override {
-    room.setStep(Step::Crowned);
     room.endAfter(1s);
     room.stepAfter(2.1s, Step::Done);
   }
