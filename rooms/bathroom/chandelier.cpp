@@ -22,23 +22,28 @@ constexpr auto wicks = std::to_array<Wick>({
 class Chandelier : public BathJob {
  public:
   explicit Chandelier(Scenery& scenery) : BathJob(scenery) {
-    room.onTap(Step::ChandelierWaiting, scenery.fittings.chandelier, [this] {
-      chandelier.closeUp.openOnTap();
-      match.comeIn(0.5s, {90, 103.7}, {366, 88.3});
-    });
+    room.onTap(Step::ChandelierWaiting, scenery.fittings.chandelier, [this] { open(); });
   }
 
   void arrive(Seconds delay) override { room.awaitTap(delay, Step::ChandelierWaiting, {404.4, 960.9}); }
 
  private:
-  void showWicks() {
+  void open() {
+    chandelier.closeUp.openOnTap();
+    bringIn(match, 0.5s);
+    room.awaitDrag(1.5s, Step::LastStickWaiting, {90, 103.7}, {366, 88.3});
+  }
+
+  void catchFire() {
+    retire(match.ring);
+    room.schedule(FireBurning_Sound2, 1s);
     rings.run(showAfter(2s));
     room.awaitDrag(2s, Step::LastFlameWaiting, {446.4, 94.6}, {130.8, 665.2});
   }
 
   void light(std::size_t wick) {
     match.stick.run(hopTo(wicks[wick].stickAt), wait(1s), match.burning.flyHome());
-    match.flame.run(hopTo(wicks[wick].flameAt), wait(1s), flyTo(1s, Match::flameHome));
+    match.flame.run(hopTo(wicks[wick].flameAt), wait(1s), flyTo(1s, matchLayout.flameHome));
     chandelier.fires[wick].run(wait(1s), fadeIn(0.5s));
     chandelier.glows[wick].run(wait(1.5s), fadeIn(0.5s));
     lighting.resumeAfter(3.1s);
@@ -61,11 +66,11 @@ class Chandelier : public BathJob {
   const Callback FireBurning_Sound2 = [this] { crackling.start("fire_burning_new.mp3"); };
   Sprites rings = room.rings({{163.2, 710.3}, {264, 710.3}, {523.2, 712.1}, {620.4, 706.7}});
   Match match{room,
-              {.coldWaiting = Step::LastStickWaiting,
+              {.layout = matchLayout,
+               .coldWaiting = Step::LastStickWaiting,
                .burningWaiting = Step::LastFlameWaiting,
                .onBurningRelease = OnRelease::NoHint,
-               .fireSound = FireBurning_Sound2,
-               .struck = [this] { showWicks(); }}};
+               .struck = [this] { catchFire(); }}};
   DropJob lighting{match.burning, rings, [this](std::size_t wick) { light(wick); }, nullptr};
 };
 

@@ -48,10 +48,15 @@ class CandleFire : public BathJob {
     match.burning.onReach(wick, [this] { light(); });
   }
 
-  void arrive(Seconds delay) override { match.comeIn(delay, {82.8, 89.2}, {355.2, 102.8}); }
+  void arrive(Seconds delay) override {
+    bringIn(match, delay);
+    room.awaitDrag(delay + 1s, Step::StickWaiting, {82.8, 89.2}, {355.2, 102.8});
+  }
 
  private:
-  void showWick() {
+  void catchFire() {
+    retire(match.ring);
+    room.schedule(FireBurning_Sound, 1s);
     wick.run(showAfter(2s));
     room.awaitDrag(2s, Step::FlameWaiting, {446.4, 94.6}, {374.4, 687.8});
   }
@@ -76,11 +81,11 @@ class CandleFire : public BathJob {
   const Callback FireBurning_Sound = [this] { crackling.start("fire_burning_new.mp3"); };
   Sprite& wick = room.ring({400.8, 734.6});
   Match match{room,
-              {.coldWaiting = Step::StickWaiting,
+              {.layout = matchLayout,
+               .coldWaiting = Step::StickWaiting,
                .burningWaiting = Step::FlameWaiting,
                .onBurningRelease = OnRelease::HintAgain,
-               .fireSound = FireBurning_Sound,
-               .struck = [this] { showWick(); }}};
+               .struck = [this] { catchFire(); }}};
 };
 
 }  // namespace

@@ -1,12 +1,19 @@
 // A tap opens the lamp. It is filled with oil and lit with a match, the torches light with it, and the room is done.
 
+#include "rooms/framework/match.h"
 #include "rooms/gate/jobs.h"
 
 namespace rooms::gate {
 namespace {
 
 constexpr Vec2 inward{-750, 0};
-constexpr Vec2 flameHome{477.6, 144.87};
+constexpr Match::Layout matchLayout{.boxParkedAt = {1154.4, 183.89},
+                                    .stickParkedAt = {1407, 131.61},
+                                    .stickHome = {657, 131.61},
+                                    .flameHome = {477.6, 144.87},
+                                    .ringAt = {390, 132.51},
+                                    .coldHeadWaitsAt = {3393.6, 545.35},
+                                    .burningHeadWaitsAt = {3266.4, 537.24}};
 
 class Oil : public GateJob {
  public:
@@ -49,23 +56,18 @@ class Oil : public GateJob {
 class Fire : public GateJob {
  public:
   explicit Fire(Scenery& scenery) : GateJob(scenery) {
-    coldStick.onReach(rubRing, [this] { strike(); });
-    burningStick.returnWith(flame, flameHome);
-    burningStick.onReach(lampRing, [this] { light(); });
+    match.burning.onReach(lampRing, [this] { light(); });
     room.onLeaving([this] { room.unschedule(FireBurning_Sound); });
   }
 
   void arrive(Seconds delay) override {
-    Nodes{matchbox, stick}.run(wait(delay), slideIn(inward));
+    Nodes{match.box, match.stick}.run(wait(delay), slideIn(inward));
     room.awaitDrag(delay + 1s, Step::StickWaiting, {620, 89.2}, {355.2, 102.8});
   }
 
  private:
-  void strike() {
-    rubRing.setPosition(farAway);
-    stick.run(hopTo({418.8, 96.6}), backInOut(moveBy(0.5s, {100, 0})));
-    room.playAfter(0.5s, "fire_rubbing_with_sparks1.mp3");
-    flame.run(showAfter(1s));
+  void catchFire() {
+    match.ring.setPosition(farAway);
     lampRing.run(showAfter(2s));
     room.awaitDrag(2s, Step::FlameWaiting, {446.4, 94.6}, {374.4, 687.8});
   }
@@ -73,9 +75,9 @@ class Fire : public GateJob {
   void light() {
     lampRing.hide();
     lampRing.setPosition(farAway);
-    stick.run(hopTo({444, 694.1}));
-    flame.run(hopTo({404.4, 731.7}));
-    Nodes{stick, flame, matchbox}.run(wait(1.5s), backOut(moveBy(1s, toTheRight)));
+    match.stick.run(hopTo({444, 694.1}));
+    match.flame.run(hopTo({404.4, 731.7}));
+    Nodes{match.stick, match.flame, match.box}.run(wait(1.5s), backOut(moveBy(1s, toTheRight)));
     scenery.lamp.flame.run(showAfter(1s));
     room.schedule(FireBurning_Sound, 1s);
     scenery.castle.torchFlames.show();
@@ -88,23 +90,12 @@ class Fire : public GateJob {
   LoopSound crackling;
   const Callback FireBurning_Sound = [this] { crackling.start("fire_burning_new.mp3"); };
   Sprite& lampRing = room.ring({400.8, 734.65});
-  Sprite& rubRing = room.ring({390, 132.51}, 14);
-  Sprite& matchbox = room.sprite("fire_stick01pck.png", {1154.4, 183.89}, onTray);
-  Sprite& stick = room.sprite("fire_stick02pck.png", {1407, 131.61}, onTray);
-  Node& flame = room.hiddenEmitter("candleFire.plist", flameHome, toolZ);
-  Tool coldStick{room,
-                 {.waiting = Step::StickWaiting,
-                  .held = stick,
-                  .home = {657, 131.61},
-                  .hitBox = {&room.hitBox({3393.6, 545.35}), {-80, 60}},
-                  .onRelease = OnRelease::HintAgain}};
-  Tool burningStick{room,
-                    {.waiting = Step::FlameWaiting,
-                     .held = stick,
-                     .home = {518.8, 96.6},
-                     .hitBox = {&room.hitBox({3266.4, 537.24}), {-55, 60}},
-                     .riders = {{&flame, {-40, 45}}},
-                     .onRelease = OnRelease::HintAgain}};
+  Match match{room,
+              {.layout = matchLayout,
+               .coldWaiting = Step::StickWaiting,
+               .burningWaiting = Step::FlameWaiting,
+               .onBurningRelease = OnRelease::HintAgain,
+               .struck = [this] { catchFire(); }}};
 };
 
 }  // namespace

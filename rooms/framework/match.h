@@ -1,0 +1,45 @@
+#pragma once
+
+#include "rooms/framework/tool.h"
+
+namespace rooms {
+
+/// A match and its box. Once it has been struck, the burning match is a tool of its own, for its job to use.
+class Match {
+ public:
+  struct Layout {
+    Vec2 boxParkedAt;
+    Vec2 stickParkedAt;
+    Vec2 stickHome;
+    Vec2 flameHome;
+    Vec2 ringAt;
+    Vec2 coldHeadWaitsAt;
+    Vec2 burningHeadWaitsAt;
+  };
+
+  struct Setup {
+    Layout layout;
+    AnyStep coldWaiting;
+    AnyStep burningWaiting;
+    OnRelease onBurningRelease;
+    /// Runs as the stick reaches the ring. The flame catches a second later.
+    Callback struck;
+  };
+
+  Match(StepRoom& room, Setup setup);
+
+  Sprite& box;
+  Sprite& stick;
+  Node& flame;
+  /// Where on the box the match is struck.
+  Sprite& ring;
+  Tool burning;
+
+ private:
+  void strike();
+
+  Tool cold_;
+  Callback struck_;
+};
+
+}  // namespace rooms
