@@ -14,6 +14,9 @@ using harness::Event;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Whether a node stands at a place, but for rounding.
+MATCHER_P(StandsAt, place, "") { return length(arg.position() - place) < 0.01; }
+
 /// One room, just opened, with its player. An asset that cannot be loaded fails the test.
 class RoomTest : public testing::Test {
  protected:
@@ -32,6 +35,16 @@ class RoomTest : public testing::Test {
   void playTo(Step target) {
     player->until(static_cast<int>(target));
   }
+  std::vector<int> lastSteps(long count) const {
+    const std::vector<int> steps = game.steps();
+    return {steps.end() - count, steps.end()};
+  }
+  /// Lets time pass, and returns the steps written meanwhile.
+  std::vector<int> stepsDuring(Seconds time) {
+    const auto before = std::ssize(game.steps());
+    game.wait(time);
+    return lastSteps(std::ssize(game.steps()) - before);
+  }
   bool isShown(const std::string& stem) const { return !game.shown(stem).empty(); }
   const Sprite& sprite(const std::string& picture) const { return *game.sprites(picture).at(0); }
   long timesPlayed(const std::string& file) const { return std::ranges::count(game.names(Event::Kind::Sound), file); }
@@ -44,6 +57,11 @@ class RoomTest : public testing::Test {
   void pull(Vec2 from, Vec2 to) {
     game.down(from);
     game.move(to);
+  }
+
+  /// So many small moves of the finger that is down.
+  void scrub(Vec2 at, int moves) {
+    for (int move = 0; move < moves; ++move) game.move(at + Vec2{static_cast<float>(move % 2 + 1), 0});
   }
 
   struct Pause {

@@ -8,13 +8,6 @@ class Balcony : public RoomTest {
  protected:
   Balcony() : RoomTest(6) {}
 
-  Seconds firstWritten(int step) const {
-    return std::ranges::find_if(
-               game.events(),
-               [step](const Event& event) { return event.kind == Event::Kind::Step && event.step == step; })
-        ->time;
-  }
-
   /// Picks something up, drops it far away, and touches `again` while it is on its way home.
   void dropAndCatch(Vec2 from, const std::function<Vec2()>& again) {
     pull(from, {30, 700});
@@ -46,16 +39,13 @@ TEST_F(Balcony, IsFinishedByTouchesThroughEveryStep) {
   EXPECT_EQ(timesPlayed("timer_clock_tick_loop12.mp3"), 8);
   EXPECT_THAT(game.audibleLoops(), IsEmpty());
 
-  const std::map<int, double> busyFor{
-      {2, 3.1},   {5, 2.6},   {7, 1.6},   {10, 3.1},  {13, 2.1},  {15, 1.1},  {17, 1.1},  {19, 1.6},
-      {22, 6.6},  {24, 3.1},  {26, 1.1},  {29, 2.1},  {41, 2.1},  {43, 1.1},  {45, 1.1},  {47, 1.6},
-      {50, 3.1},  {53, 2.1},  {56, 2.1},  {59, 5.1},  {62, 6.6},  {64, 1.6},  {67, 2.1},  {70, 3.6},
-      {73, 1.1},  {76, 11.6}, {78, 2.6},  {80, 3.8},  {83, 1.1},  {85, 2.5},  {100, 4.4}, {103, 1.5},
-      {106, 1.6}, {108, 3.6}, {110, 5.5}, {113, 5.8}, {115, 1.8}, {117, 4.5}, {120, 3}};
-  for (const auto& [busy, seconds] : busyFor) {
-    EXPECT_NEAR((firstWritten(*expected.upper_bound(busy)) - firstWritten(busy)).count(), seconds, 0.02)
-        << "step " << busy;
-  }
+  expectPauses({{2, 3, 3.1},     {5, 6, 2.6},     {7, 8, 1.6},     {10, 11, 3.1},   {13, 14, 2.1},   {15, 16, 1.1},
+                {17, 18, 1.1},   {19, 20, 1.6},   {22, 23, 6.6},   {24, 25, 3.1},   {26, 27, 1.1},   {29, 30, 2.1},
+                {41, 42, 2.1},   {43, 44, 1.1},   {45, 46, 1.1},   {47, 48, 1.6},   {50, 51, 3.1},   {53, 54, 2.1},
+                {56, 57, 2.1},   {59, 60, 5.1},   {62, 63, 6.6},   {64, 65, 1.6},   {67, 68, 2.1},   {70, 71, 3.6},
+                {73, 74, 1.1},   {76, 77, 11.6},  {78, 79, 2.6},   {80, 81, 3.8},   {83, 84, 1.1},   {85, 86, 2.5},
+                {100, 101, 4.4}, {103, 105, 1.5}, {106, 107, 1.6}, {108, 109, 3.6}, {110, 111, 5.5}, {113, 114, 5.8},
+                {115, 116, 1.8}, {117, 118, 4.5}, {120, 121, 3}});
 }
 
 TEST_F(Balcony, SurvivesMashing) { expectToSurviveMashing(); }
@@ -85,7 +75,7 @@ TEST_F(Balcony, AToolCaughtOnItsWayHomeKeepsItsHomeAndLeavesTheScreen) {
     ASSERT_EQ(step(), static_cast<int>(waiting) + 1);
     game.up();
     game.wait(0.6s);
-    EXPECT_NEAR(length(tool.position() - home), 0, 0.01);
+    EXPECT_THAT(tool, StandsAt(home));
     playTo(later);
     for (const char* stem : {picture, "fly_", "handel_youse2"}) EXPECT_FALSE(isShown(stem)) << stem;
   }

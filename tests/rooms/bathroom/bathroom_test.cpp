@@ -1,5 +1,3 @@
-#include <map>
-
 #include "engine/drawing.h"
 #include "rooms/bathroom/steps.h"
 #include "tests/rooms/room_test.h"
@@ -24,10 +22,6 @@ class Bathroom : public RoomTest {
     pull(paneMiddle, paneMiddle + Vec2{10, 0});
     game.up();
   }
-
-  void scrub(Vec2 at, int moves) {
-    for (int move = 0; move < moves; ++move) game.move(at + Vec2{static_cast<float>(move % 2 + 1), 0});
-  }
 };
 
 TEST_F(Bathroom, IsFinishedByTouchesThroughEveryStep) {
@@ -46,18 +40,11 @@ TEST_F(Bathroom, IsFinishedByTouchesThroughEveryStep) {
 TEST_F(Bathroom, BusyStepsLastAsLongAsWhatTheyShow) {
   player->finish();
 
-  std::map<int, double> lasted;
-  const Event* last = nullptr;
-  for (const Event& event : game.events()) {
-    if (event.kind != Event::Kind::Step) continue;
-    if (last != nullptr) lasted.try_emplace(last->step, (event.time - last->time).count());
-    last = &event;
-  }
-  const std::map<int, double> pauses{{2, 3.1},   {5, 3.1},   {10, 6.1},  {13, 3.1},  {19, 2.1},  {29, 5.8},  {32, 5.1},
-                                     {37, 2.6},  {46, 6.1},  {56, 4.6},  {59, 3.1},  {62, 2.6},  {67, 3.1},  {76, 1.1},
-                                     {79, 3.1},  {85, 6.1},  {118, 3.1}, {123, 3.6}, {131, 3.1}, {137, 3.6}, {140, 1.1},
-                                     {143, 4.6}, {146, 2.1}, {161, 2.1}, {164, 3.1}, {167, 3.1}, {176, 4.6}};
-  for (const auto& [busy, seconds] : pauses) EXPECT_NEAR(lasted[busy], seconds, 0.02) << "step " << busy;
+  expectPauses({{2, 3, 3.1},     {5, 6, 3.1},     {10, 11, 6.1},   {13, 14, 3.1},   {19, 25, 2.1},   {29, 30, 5.8},
+                {32, 33, 5.1},   {37, 41, 2.6},   {46, 47, 6.1},   {56, 57, 4.6},   {59, 60, 3.1},   {62, 63, 2.6},
+                {67, 68, 3.1},   {76, 77, 1.1},   {79, 80, 3.1},   {85, 86, 6.1},   {118, 119, 3.1}, {123, 124, 3.6},
+                {131, 132, 3.1}, {137, 138, 3.6}, {140, 141, 1.1}, {143, 144, 4.6}, {146, 147, 2.1}, {161, 162, 2.1},
+                {164, 165, 3.1}, {167, 168, 3.1}, {176, 177, 4.6}});
 }
 
 TEST_F(Bathroom, SurvivesMashing) { expectToSurviveMashing(); }
@@ -174,8 +161,7 @@ TEST_F(Bathroom, TheFourthWickEndsTheRoomInTheSameMove) {
     game.up();
   }
   game.wait(5s);
-  const std::vector<int> steps = game.steps();
-  EXPECT_THAT(std::vector(steps.end() - 4, steps.end()), ElementsAre(174, 175, 176, 177));
+  EXPECT_THAT(lastSteps(4), ElementsAre(174, 175, 176, 177));
 }
 
 }  // namespace

@@ -7,8 +7,6 @@ namespace {
 constexpr Vec2 bin{100, 100};
 constexpr Vec2 bed{650, 330};
 
-MATCHER_P(IsAt, place, "") { return length(arg.position() - place) < 0.05; }
-
 class Bedroom : public RoomTest {
  protected:
   Bedroom() : RoomTest(4) {}
@@ -51,12 +49,12 @@ TEST_F(Bedroom, TrashPickedUpTogetherGoesBackToItsOwnPlaces) {
   pull(middleOf("dustbin_Dust_1pck.png"), {585, 135});
   game.up();
   pull({560, 135}, {500, 500});
-  ASSERT_THAT(sprite("dustbin_Dust_1pck.png"), IsAt(Vec2{500, 500}));
-  ASSERT_THAT(sprite("dustbin_Dust_4pck.png"), IsAt(Vec2{500, 500}));
+  ASSERT_THAT(sprite("dustbin_Dust_1pck.png"), StandsAt(Vec2{500, 500}));
+  ASSERT_THAT(sprite("dustbin_Dust_4pck.png"), StandsAt(Vec2{500, 500}));
   game.up();
   game.wait(0.6s);
-  EXPECT_THAT(sprite("dustbin_Dust_1pck.png"), IsAt(Vec2{430.8, 184.8}));
-  EXPECT_THAT(sprite("dustbin_Dust_4pck.png"), IsAt(Vec2{585.6, 135.2}));
+  EXPECT_THAT(sprite("dustbin_Dust_1pck.png"), StandsAt(Vec2{430.8, 184.8}));
+  EXPECT_THAT(sprite("dustbin_Dust_4pck.png"), StandsAt(Vec2{585.6, 135.2}));
 }
 
 TEST_F(Bedroom, TrashBinnedRightAfterAReleaseStaysSmallAndStopsTwinkling) {
@@ -66,7 +64,7 @@ TEST_F(Bedroom, TrashBinnedRightAfterAReleaseStaysSmallAndStopsTwinkling) {
   game.up();
   game.wait(6s);
   EXPECT_EQ(sprite("dustbin_Dust_1pck.png").scale(), Scale(0.5));
-  EXPECT_THAT(sprite("dustbin_Dust_1pck.png"), IsAt(Vec2{73.2, 77.5}));
+  EXPECT_THAT(sprite("dustbin_Dust_1pck.png"), StandsAt(Vec2{73.2, 77.5}));
   EXPECT_EQ(std::ranges::count(game.names(Event::Kind::Particles), "indication_particle.plist"), 6);
 }
 
@@ -120,7 +118,7 @@ TEST_F(Bedroom, ATorchCaughtOnItsWayHomeStillLeavesTheScreen) {
   pull(sprite("fire_toolpck.png").position(), {270, 350});
   ASSERT_TRUE(isAt(Step::FireLit));
   game.wait(4s);
-  EXPECT_THAT(sprite("fire_toolpck.png"), IsAt(Vec2{-408.8, 88.3}));
+  EXPECT_THAT(sprite("fire_toolpck.png"), StandsAt(Vec2{-408.8, 88.3}));
 }
 
 TEST_F(Bedroom, OnlyItsOwnSilhouetteTakesADress) {
@@ -143,11 +141,11 @@ TEST_F(Bedroom, AGownTouchedAgainHoldsTheConveyorAndFindsItsPlace) {
   game.down({650, 600});
   const Vec2 halted = shadow.position();
   game.wait(1s);
-  EXPECT_THAT(shadow, IsAt(halted));
+  EXPECT_THAT(shadow, StandsAt(halted));
   game.up();
   game.wait(1.1s);
   EXPECT_LT(shadow.position().x, halted.x);
-  EXPECT_THAT(gown, IsAt(shadow.position() - Vec2{10, 0}));
+  EXPECT_THAT(gown, StandsAt(shadow.position() - Vec2{10, 0}));
 }
 
 TEST_F(Bedroom, AGownHopsIntoTheWardrobeWhileTheNextIsHeld) {

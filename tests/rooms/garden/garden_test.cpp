@@ -14,8 +14,6 @@ class Garden : public RoomTest {
     game.up();
     pull(thing.position(), target);
   }
-
-  static bool isNear(const Sprite& thing, Vec2 place) { return length(thing.position() - place) < 0.01; }
 };
 
 TEST_F(Garden, IsFinishedByTouches) {
@@ -49,10 +47,7 @@ TEST_F(Garden, AFinishedToolNeverWaitsAgainAndLeavesTheScreen) {
                                    {Step::FishInBowl, "Back_side"}}) {
     playTo(done);
     const int last = step();
-    const auto before = static_cast<long>(game.steps().size());
-    game.wait(13s);
-    const std::vector<int> steps = game.steps();
-    EXPECT_THAT(std::vector(steps.begin() + before, steps.end()), ElementsAre(last + 1, last + 2));
+    EXPECT_THAT(stepsDuring(13s), ElementsAre(last + 1, last + 2));
     EXPECT_FALSE(isShown(tool));
   }
 }
@@ -71,7 +66,7 @@ TEST_F(Garden, ALoadedNetCaughtInFlightKeepsItsPlaceAndItsFishWriggles) {
   EXPECT_TRUE(game.shown("fish_01").back()->isRunning());
   game.up();
   game.wait(0.6s);
-  EXPECT_TRUE(isNear(net, {585.2, 553.2}));
+  EXPECT_THAT(net, StandsAt(Vec2{585.2, 553.2}));
   EXPECT_TRUE(isShown("pointer"));
 }
 
@@ -80,7 +75,7 @@ TEST_F(Garden, AnEggCaughtInFlightLandsInTheBowl) {
   const Sprite& egg = sprite("eggpck.png");
   catchInFlight(egg, {10, 1000}, {700, 77});
   game.wait(1.1s);
-  EXPECT_TRUE(isNear(egg, {699.6, 150.5}));
+  EXPECT_THAT(egg, StandsAt(Vec2{699.6, 150.5}));
   EXPECT_EQ(egg.globalZ(), 5);
 }
 

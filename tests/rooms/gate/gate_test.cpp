@@ -7,17 +7,6 @@ namespace {
 class Gate : public RoomTest {
  protected:
   Gate() : RoomTest(1) {}
-
-  /// From the last writing of one step to the first writing of another.
-  Seconds between(int from, int to) const {
-    Seconds start{0};
-    for (const Event& event : game.events()) {
-      if (event.kind != Event::Kind::Step) continue;
-      if (event.step == to) return event.time - start;
-      if (event.step == from && start == 0s) start = event.time;
-    }
-    return -1s;
-  }
 };
 
 TEST_F(Gate, IsFinishedByTouchesThroughEveryStep) {
@@ -29,31 +18,24 @@ TEST_F(Gate, IsFinishedByTouchesThroughEveryStep) {
   EXPECT_EQ(game.room()->nextButton().position(), (Vec2{174, 955.5}));
   EXPECT_EQ(timesPlayed("cheer.mp3"), 1);
 
-  struct Pause {
-    int busy;
-    int waiting;
-    double seconds;
-  };
-  for (const auto& [busy, waiting, seconds] : {Pause{3, 4, 6.6},
-                                               {6, 7, 3.1},
-                                               {12, 13, 2.1},
-                                               {22, 23, 2.1},
-                                               {34, 35, 3.6},
-                                               {40, 41, 5.1},
-                                               {46, 47, 7.6},
-                                               {59, 60, 6.1},
-                                               {62, 63, 3.6},
-                                               {65, 66, 6.3},
-                                               {68, 69, 5.8},
-                                               {72, 73, 8.1},
-                                               {76, 77, 4.1},
-                                               {78, 79, 7.1},
-                                               {86, 87, 4.8},
-                                               {90, 91, 6.6},
-                                               {95, 96, 7.6},
-                                               {101, 102, 5.1}}) {
-    EXPECT_NEAR(between(busy, waiting).count(), seconds, 0.02) << "step " << busy;
-  }
+  expectPauses({{3, 4, 6.6},
+                {6, 7, 3.1},
+                {12, 13, 2.1},
+                {22, 23, 2.1},
+                {34, 35, 3.6},
+                {40, 41, 5.1},
+                {46, 47, 7.6},
+                {59, 60, 6.1},
+                {62, 63, 3.6},
+                {65, 66, 6.3},
+                {68, 69, 5.8},
+                {72, 73, 8.1},
+                {76, 77, 4.1},
+                {78, 79, 7.1},
+                {86, 87, 4.8},
+                {90, 91, 6.6},
+                {95, 96, 7.6},
+                {101, 102, 5.1}});
 }
 
 TEST_F(Gate, SurvivesMashing) { expectToSurviveMashing(); }
@@ -64,10 +46,7 @@ TEST_F(Gate, HintsLeadOn) { expectHintsToLeadOn({"29: ends off target"}); }
 TEST_F(Gate, TheLastTargetEndsItsJobOnReleaseAndNeverBringsTheWaitingStepBack) {
   for (const int done : {3, 59, 72, 76, 86, 90}) {
     player->until(done);
-    const auto before = static_cast<long>(game.steps().size());
-    game.wait(8.2s);
-    const std::vector<int> steps = game.steps();
-    EXPECT_THAT(std::vector(steps.begin() + before, steps.end()), ElementsAre(done, done + 1));
+    EXPECT_THAT(stepsDuring(8.2s), ElementsAre(done, done + 1));
   }
 }
 
@@ -93,7 +72,7 @@ TEST_F(Gate, AMatchStruckOnItsWayHomeLandsByItsFlame) {
   pull(sprite("fire_stick02pck.png").position(), {460, 80});
   ASSERT_TRUE(isAt(Step::StickStruck));
   game.wait(2.2s);
-  EXPECT_NEAR(length(sprite("fire_stick02pck.png").position() - Vec2{518.8, 96.6}), 0, 0.01);
+  EXPECT_THAT(sprite("fire_stick02pck.png"), StandsAt(Vec2{518.8, 96.6}));
 }
 
 TEST_F(Gate, TheAxeNeedsExactly245Strokes) {

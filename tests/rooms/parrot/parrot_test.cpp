@@ -9,11 +9,6 @@ constexpr Vec2 onTheTray{187.2, 125.3};
 class Parrot : public RoomTest {
  protected:
   Parrot() : RoomTest(7) {}
-
-  std::vector<int> lastSteps(long count) const {
-    const std::vector<int> steps = game.steps();
-    return {steps.end() - count, steps.end()};
-  }
 };
 
 TEST_F(Parrot, IsFinishedByTouchesThroughEveryStep) {
@@ -83,7 +78,7 @@ TEST_F(Parrot, WhatIsCaughtOnItsWayHomeStillKnowsItsPlace) {
       game.wait(0.2s);
     }
     game.wait(0.5s);
-    EXPECT_NEAR(length(thing.position() - home), 0, 0.01) << picture;
+    EXPECT_THAT(thing, StandsAt(home)) << picture;
   }
 }
 

@@ -1,4 +1,3 @@
-#include <map>
 #include <set>
 
 #include "rooms/window/steps.h"
@@ -15,10 +14,7 @@ class Window : public RoomTest {
   void playThrough(Step step, int times) {
     for (int time = 0; time < times; ++time) playTo(step);
   }
-  Seconds firstWritten(int step) const {
-    const auto isIt = [step](const Event& event) { return event.kind == Event::Kind::Step && event.step == step; };
-    return std::ranges::find_if(game.events(), isIt)->time;
-  }
+
   Vec2 placeOf(const std::string& stem) const { return game.shown(stem).back()->position(); }
 };
 
@@ -38,12 +34,25 @@ TEST_F(Window, IsFinishedByTouchesThroughEveryStep) {
     EXPECT_FALSE(isShown(gone)) << gone;
   }
 
-  const std::map<int, double> busyFor{{2, 8.6},  {5, 3.1},  {7, 1.6},  {10, 8.6}, {13, 3.1}, {16, 3.1}, {19, 5.6},
-                                      {22, 3.6}, {25, 8.6}, {28, 3.1}, {31, 2.1}, {33, 1.6}, {37, 4.7}, {41, 3.2},
-                                      {44, 3.1}, {46, 0.6}, {49, 3.1}, {54, 1.1}, {58, 3.1}};
-  for (const auto& [busy, seconds] : busyFor) {
-    EXPECT_NEAR((firstWritten(busy + 1) - firstWritten(busy)).count(), seconds, 0.02) << "step " << busy;
-  }
+  expectPauses({{2, 3, 8.6},
+                {5, 6, 3.1},
+                {7, 8, 1.6},
+                {10, 11, 8.6},
+                {13, 14, 3.1},
+                {16, 17, 3.1},
+                {19, 20, 5.6},
+                {22, 23, 3.6},
+                {25, 26, 8.6},
+                {28, 29, 3.1},
+                {31, 32, 2.1},
+                {33, 34, 1.6},
+                {37, 38, 4.7},
+                {41, 42, 3.2},
+                {44, 45, 3.1},
+                {46, 47, 0.6},
+                {49, 50, 3.1},
+                {54, 55, 1.1},
+                {58, 59, 3.1}});
 }
 
 TEST_F(Window, SurvivesMashing) { expectToSurviveMashing(); }
