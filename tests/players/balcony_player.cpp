@@ -25,7 +25,7 @@ class BalconyPlayer : public Player {
  private:
   void act() override {
     switch (static_cast<Step>(step())) {
-      case Step::TrashWaiting: return binLitter();
+      case Step::TrashWaiting: return binLitter("dustbin_Dust", bin);
       case Step::NetWaiting: return chaseFlies();
       case Step::TableWaiting: return tap("dustpck");
       case Step::SprayWaiting: return rub("spray_01", {{548, 304}, {210, 327}}, 130, {-125, 45});
@@ -61,23 +61,14 @@ class BalconyPlayer : public Player {
       case Step::PaletteWaiting: return tap("glod_brush_thume2");
       case Step::Painting:
         return hasChosen() ? tap("done_button") : carry("blue_brush_thume02", rows(pillar, 25, {25, 40}));
-      case Step::GarlandWaiting: return tap(hasChosen() ? "done_button" : "well_thume_1");
+      case Step::GarlandWaiting: return choose("well_thume_1");
       case Step::PotWaiting:
       case Step::WeedWaiting: return tap("broken_flower");
       case Step::SeedsWaiting: return carryToRing("seed_bag_thume_2");
       case Step::CanWaiting: return carryToRing("water_blow");
       case Step::DiamondsWaiting: return setDiamond();
-      case Step::CarpetWaiting: return tap(hasChosen() ? "done_button" : "carpet_thume_1");
+      case Step::CarpetWaiting: return choose("carpet_thume_1");
       default: return;
-    }
-  }
-
-  bool hasChosen() const { return find("done_button") != nullptr; }
-
-  void binLitter() {
-    for (const Sprite* piece : findAll("dustbin_Dust")) {
-      const bool lying = piece->rotation() == 0;
-      if (lying) return carry(*piece, {bin});
     }
   }
 

@@ -88,7 +88,7 @@ class BathroomPlayer : public Player {
 
   /// A rainbow, row by row from the top of the arched pane down.
   void paint() {
-    if (find("done_button") == nullptr) return tap("window_pattern_thumb_1");
+    if (!hasChosen()) return tap("window_pattern_thumb_1");
     float y = 812;
     for (const float colour : {795.0f, 750.0f, 700.0f, 630.0f, 550.0f, 460.0f}) {
       carry("indicator", {{67, colour}});

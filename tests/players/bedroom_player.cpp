@@ -7,6 +7,7 @@ namespace {
 using rooms::numbered;
 using rooms::bedroom::Step;
 
+constexpr Vec2 bin{110, 110};
 constexpr Vec2 bed{650, 330};
 constexpr Vec2 campfire{400, 545};
 
@@ -20,13 +21,13 @@ class BedroomPlayer : public Player {
  private:
   void act() override {
     switch (static_cast<Step>(step())) {
-      case Step::TrashWaiting: return binTrash();
+      case Step::TrashWaiting: return binLitter("dustbin_Dust", bin);
       case Step::BroomWaiting: return clean("Broom", "floor_dust", {35, -130});
       case Step::CleanerWaiting: return clean("wall_Cleaner", "wall_dust");
       case Step::PotWaiting: return tap("flower_pot_bg");
-      case Step::ColourWaiting: return choose("pot_colour_thumb_2");
-      case Step::PatternWaiting: return choose("pot_pattern_thumb_4");
-      case Step::FlowerWaiting: return choose("flower_thumb_1");
+      case Step::ColourWaiting: return browse("pot_colour_thumb_2");
+      case Step::PatternWaiting: return browse("pot_pattern_thumb_4");
+      case Step::FlowerWaiting: return browse("flower_thumb_1");
       case Step::StonesWaiting: return tap("stone_down");
       case Step::LogsWaiting: return carry("wood_thumb", {campfire});
       case Step::FireToolWaiting: return carry("fire_tool", {campfire - Vec2{135, 210}});
@@ -42,28 +43,17 @@ class BedroomPlayer : public Player {
       case Step::BrushWaiting: return clean("brush_tool", "cabat_dust");
       case Step::ConveyorRunning: return hangUp();
       case Step::ChandelierWaiting: return tap("Chandelier_youse");
-      case Step::ChoiceWaiting: return choose("Chandelier_thumb_4");
+      case Step::ChoiceWaiting: return browse("Chandelier_thumb_4");
       default: return;
     }
   }
 
-  void binTrash() {
-    for (const Sprite* item : findAll("dustbin_Dust")) {
-      if (item->rotation() == 0) return carry(*item, {{110, 110}});
-    }
-  }
-
   void clean(const std::string& tool, const std::string& dirt, Vec2 reach = {}) {
-    std::vector<Vec2> spots;
-    for (const Sprite* spot : findAll(dirt)) spots.push_back(spot->position());
-    rub(tool, spots, 62, reach);
+    rub(tool, placesOf(dirt), 62, reach);
   }
 
   /// Turns the page if the favourite is on the other one.
-  void choose(const std::string& favourite) {
-    if (find("done_button") != nullptr) return tap("done_button");
-    tap(find(favourite) != nullptr ? favourite : "next_button1");
-  }
+  void browse(const std::string& favourite) { choose(find(favourite) != nullptr ? favourite : "next_button1"); }
 
   /// Holds the dress over the shelf until its silhouette comes by.
   void shelve(int dress) {

@@ -44,12 +44,6 @@ class GardenPlayer : public Player {
     }
   }
 
-  std::vector<Vec2> placesOf(const std::string& stem) const {
-    std::vector<Vec2> places;
-    for (const Sprite* thing : findAll(stem)) places.push_back(thing->position());
-    return places;
-  }
-
   /// Picks up something that still lies at the start, and takes it to the rings that show.
   void runErrand(const std::string& stem, const Box& start) {
     const auto places = placesOf(stem);
@@ -67,7 +61,7 @@ class GardenPlayer : public Player {
   }
 
   void paint() {
-    if (find("done_button") != nullptr) return tap("done_button");
+    if (hasChosen()) return tap("done_button");
     carry("panel_color_brush", rows(birdHouse, 80, {-15, 150}));
   }
 

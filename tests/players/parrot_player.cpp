@@ -37,8 +37,6 @@ class ParrotPlayer : public Player {
       default: return;
     }
   }
-
-  void choose(const std::string& favourite) { tap(find("done_button") != nullptr ? "done_button" : favourite); }
 };
 
 }  // namespace

@@ -65,6 +65,12 @@ const Sprite* Player::find(const std::string& stem) const {
   return found.empty() ? nullptr : found.back();
 }
 
+std::vector<Vec2> Player::placesOf(const std::string& stem) const {
+  std::vector<Vec2> places;
+  for (const Sprite* thing : findAll(stem)) places.push_back(thing->position());
+  return places;
+}
+
 Vec2 Player::middleOf(const engine::Node& node) const {
   const Box box = harness::screenBox(node);
   const Box& screen = harness::screen;
@@ -155,6 +161,12 @@ void Player::rub(const std::string& stem, const std::vector<Vec2>& spots, int mo
     if (!scrubAt(spot - reach, moves)) break;
   }
   lift();
+}
+
+void Player::binLitter(const std::string& stem, Vec2 bin) {
+  for (const Sprite* piece : findAll(stem)) {
+    if (piece->rotation() == 0) return carry(*piece, {bin});
+  }
 }
 
 std::vector<Vec2> Player::rows(const Box& box, float spacing, Vec2 reach) {

@@ -39,6 +39,9 @@ class Player {
   /// The topmost shown sprite whose picture's name begins with `stem`, or null.
   const Sprite* find(const std::string& stem) const;
   std::vector<const Sprite*> findAll(const std::string& stem) const;
+  std::vector<Vec2> placesOf(const std::string& stem) const;
+  /// Whether a done button shows.
+  bool hasChosen() const { return find("done_button") != nullptr; }
   /// The middle of a node's part on the screen.
   Vec2 middleOf(const engine::Node& node) const;
 
@@ -52,6 +55,10 @@ class Player {
   void carryToRing(const std::string& stem, Vec2 reach = {});
   /// Rubs with a tool's working end at each of the spots in turn, for so many moves each.
   void rub(const std::string& stem, const std::vector<Vec2>& spots, int moves, Vec2 reach = {});
+  /// Tries a favourite out, or keeps what has been tried.
+  void choose(const std::string& favourite) { tap(hasChosen() ? "done_button" : favourite); }
+  /// Carries a piece that has not been set spinning by a throw to the bin.
+  void binLitter(const std::string& stem, Vec2 bin);
   /// A path that goes to and fro over a box, in rows so far apart.
   static std::vector<Vec2> rows(const Box& box, float spacing, Vec2 reach = {});
 
