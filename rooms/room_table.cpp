@@ -8,6 +8,7 @@
 #include "rooms/gate/gate.h"
 #include "rooms/hall/hall.h"
 #include "rooms/parrot/parrot.h"
+#include "rooms/piano/piano.h"
 #include "rooms/window/window.h"
 
 namespace app {
@@ -19,6 +20,7 @@ std::unique_ptr<engine::Scene> createRoom(int number) {
       {3, garden::Garden_View::createScene}, {4, bedroom::RoomCleaning_View::createScene},
       {5, bathroom::Bath_View::createScene}, {6, balcony::Balcony_View::createScene},
       {7, parrot::Parrot_View::createScene}, {8, hall::HallView::createScene},
+      {9, piano::Pianou_View::createScene},
   };
   return ring.contains(number) ? ring.at(number)() : nullptr;
 }

@@ -21,13 +21,13 @@ class Cleaning : public HallJob {
       });
     });
     room.onSetUp(Step::FloorDirt, [this] { bringBroom(broom, broomHome, {126, 114.5}); });
-    room.onTearDown(TearDown::Broom, [this] { sendAway(broom); });
+    room.onTearDown(TearDown::Broom, [this] { broom.sendAway(); });
     room.onSetUp(Step::Cobwebs, [this] {
       room.aimHint({565.2, 142.4}, {85.2, 845.5});
       webRemover.comeIn();
     });
     room.onSetUp(Step::Puddles, [this] { bringBroom(secondBroom, {594, 108.2}, {264, 85.6}); });
-    room.onTearDown(TearDown::SecondBroom, [this] { sendAway(secondBroom); });
+    room.onTearDown(TearDown::SecondBroom, [this] { secondBroom.sendAway(); });
     room.onTap(stool, [this] { standStoolUp(); });
   }
 

@@ -26,17 +26,11 @@ WebRemover::WebRemover(TrayRoom& room, ToolPictures pictures, const Dirt& cobweb
         if (cobwebs.enough) cobwebs.pieces.hide();
         endLikeWebRemover(tearDown, next);
       }) {
-  room.onTearDown(tearDown, [this] { sendAway(*this); });
+  room.onTearDown(tearDown, [this] { sendAway(); });
 }
 
 void WebRemover::comeIn() {
-  icon.run(slide(leftward), call([this] { present(20); }));
-  held.run(slide(downward));
-}
-
-void sendAway(const TrayTool& tool) {
-  tool.icon.run(slide(rightward), sound(slideSound));
-  tool.held.run(slide(upward));
+  bringIcon([this] { present(20); });
 }
 
 }  // namespace rooms::hall

@@ -27,7 +27,4 @@ class WebRemover : public RubTool {
   void comeIn();
 };
 
-/// The icon leaves to the right, and the hidden tool upward.
-void sendAway(const TrayTool& tool);
-
 }  // namespace rooms::hall

@@ -1,12 +1,13 @@
 #include "rooms/hall/scenery.h"
 
+#include "rooms/framework/tray_room/props.h"
+
 namespace rooms::hall {
 namespace {
 
 constexpr Look hidden{.hidden = true};
 constexpr Look halved{.scale = 0.5};
 constexpr Look sideways{.rotation = 90};
-constexpr Vec2 dustAt{417.4, 63.6};
 
 // clang-format off
 const Places markPlaces{
@@ -31,22 +32,6 @@ constexpr std::array<ThumbnailRow, ChoiceCount> thumbnailRows{{
     {"QZ_H_Carpet_Thumb_%d.png", {110.4, 243.6, 379.2, 519.6, 651.6}, 87.4, {107.3, 105.5, 105.5, 105.5, 107.3}},
     {"QZ_H_Flag_Thumb_%d.png", {110.4, 243.6, 379.2, 519.6, 651.6}, 77.5, {107.3, 105.5, 105.5, 105.5, 107.3}},
 }};
-
-constexpr Look in(State state, Look look = {}) {
-  look.opacity = static_cast<int>(state);
-  return look;
-}
-
-/// Waits to the right of the screen until it slides to its place.
-Sprite& parked(PropLayer& parent, const char* picture, Vec2 place, const Look& look = {}) {
-  return parent.sprite(picture, place + rightward, look);
-}
-
-Node& endlessEmitter(PropLayer& room, const char* file, Vec2 at) {
-  Emitter& emitter = room.hiddenEmitter(file, at);
-  emitter.emitEndlessly();
-  return emitter;
-}
 
 TrayCloseUp& closeUpOf(PropLayer& room, const char* picture) {
   auto& closeUp = room.add<TrayCloseUp>();

@@ -139,7 +139,5 @@ struct Scenery {
 inline const Places litterPlaces{{374.4, 290.3}, {706.8, 291.2}, {210, 311.9},
                                  {118.8, 98.3},  {182.4, 424.6}, {314.4, 205.5}};
 constexpr std::array<Vec2, 2> handRests{{{204, 121.7}, {530.4, 117.2}}};
-/// How far below their places the things wait that rise from the bottom of the screen.
-constexpr Vec2 sunk{0, -500};
 
 }  // namespace rooms::hall

@@ -1,23 +1,21 @@
 #include <algorithm>
 #include <array>
 
-#include "rooms/framework/tray_room/states.h"
 #include "rooms/hall/steps.h"
 #include "tests/players/players.h"
+#include "tests/players/tray_player.h"
 
 namespace players {
 namespace {
 
-using rooms::State;
 using rooms::hall::Step;
 
 constexpr Vec2 bristles{-50, 10};
-constexpr Vec2 feathers{-140, 250};
 constexpr Vec2 nib{-100, 30};
 
-class HallPlayer : public Player {
+class HallPlayer : public TrayPlayer {
  public:
-  using Player::Player;
+  using TrayPlayer::TrayPlayer;
 
   /// Whatever the decoration panel shows or changes, and the arrow that points at it.
   bool mayVary(const std::string& picture) const override {
@@ -50,45 +48,9 @@ class HallPlayer : public Player {
     }
   }
 
-  const Sprite* findFree(const std::string& stem) const {
-    const auto things = findAll(stem);
-    const auto free = std::ranges::find_if(things, [](const Sprite* thing) { return is(*thing, State::Free); });
-    return free == things.end() ? nullptr : *free;
-  }
-
-  void tapFree(const std::string& stem) {
-    if (const Sprite* thing = findFree(stem)) tapAt(middleOf(*thing));
-  }
-
-  void carryFree(const std::string& stem, Vec2 to) {
-    if (const Sprite* thing = findFree(stem)) carry(*thing, {to});
-  }
-
   void binLitter() {
     const Sprite* bin = find("QZ_H_dustbin_top");
     if (bin != nullptr && !bin->isRunning()) carryFree("QZ_H_Hall_Dust", {627, 229});
-  }
-
-  /// Presses on a tool's icon, and returns whether the tool came out.
-  bool pickUp(const std::string& iconStem) {
-    const Sprite* icon = find(iconStem);
-    if (icon == nullptr) return false;
-    press(middleOf(*icon));
-    if (is(*icon, State::Unseen)) return true;
-    lift();
-    return false;
-  }
-
-  void clean(const std::string& icon, const std::string& dirt, Vec2 reach) {
-    auto pieces = findAll(dirt);
-    std::erase_if(pieces, [](const Sprite* piece) { return rooms::isDone(*piece); });
-    if (pieces.empty() || !pickUp(icon)) return;
-    for (const Sprite* piece : pieces) {
-      for (int bout = 0; bout < 30 && piece->isVisible() && !rooms::isDone(*piece); ++bout) {
-        scrubAt(piece->position() - reach - Vec2{10, 0}, 10);
-      }
-    }
-    lift();
   }
 
   /// Goes from one pulsing mark to the next.

@@ -12,5 +12,6 @@ std::unique_ptr<Player> balconyPlayer(harness::Game& game);
 std::unique_ptr<Player> bathroomPlayer(harness::Game& game);
 std::unique_ptr<Player> parrotPlayer(harness::Game& game);
 std::unique_ptr<Player> hallPlayer(harness::Game& game);
+std::unique_ptr<Player> pianoPlayer(harness::Game& game);
 
 }  // namespace players

@@ -15,6 +15,8 @@ constexpr Vec2 leftward{-1000, 0};
 constexpr Vec2 rightward{1000, 0};
 constexpr Vec2 upward{0, 1000};
 constexpr Vec2 downward{0, -1000};
+/// How far below their places the things wait that rise from the bottom of the screen.
+constexpr Vec2 sunk{0, -500};
 
 inline Action sound(const char* file) {
   return call([file] { play(file); });

@@ -11,6 +11,7 @@ enum class State {
   Locked = 254,  ///< something to tap, before its turn
   Busy = 253,
   Finished = 252,
+  Untouchable = 252,  ///< debris, before its box has come
   Unready = 250,
   FreeAgain = 249,  ///< an object's second pass
   HeldAgain = 248,

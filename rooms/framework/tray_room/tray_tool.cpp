@@ -15,6 +15,16 @@ TrayTool::TrayTool(TrayRoom& room, ToolPictures pictures, const Habits& habits)
   });
 }
 
+void TrayTool::bringIcon(Callback then) const {
+  icon.run(slide(leftward), call(std::move(then)));
+  held.run(slide(downward));
+}
+
+void TrayTool::sendAway() const {
+  icon.run(slide(rightward), sound(slideSound));
+  held.run(slide(upward));
+}
+
 void TrayTool::arrived() {
   arrived_ = true;
   if (&held != &icon) held.hide();

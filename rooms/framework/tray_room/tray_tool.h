@@ -32,6 +32,10 @@ class TrayTool {
   TrayTool& operator=(const TrayTool&) = delete;
   virtual ~TrayTool() = default;
 
+  /// The icon slides in from the right, while the tool itself goes down out of view.
+  void bringIcon(Callback then) const;
+  /// The icon leaves to the right, and the hidden tool upward.
+  void sendAway() const;
   /// Until this is called the tool cannot be picked up.
   void unlock() { arrived_ = true; }
   /// The tool has slid in: it is unlocked, and its held picture hides.
