@@ -119,7 +119,8 @@ struct Game::Backends {
         speaker(game, options.assets),
         random(options.seed),
         host(game, options.bannerHeight),
-        director({options.graphics != nullptr ? *options.graphics : blind, particles, speaker, store, random},
+        director({options.graphics != nullptr ? *options.graphics : blind, particles,
+                  options.speaker != nullptr ? *options.speaker : speaker, store, random},
                  options.frame) {}
 
   platform::MissingAsset onMissing;
@@ -132,7 +133,8 @@ struct Game::Backends {
   engine::Director director;
 };
 
-Game::Game(const Options& options) : backends_(std::make_unique<Backends>(*this, options)) {
+Game::Game(const Options& options)
+    : playFrame_(options.playFrame), backends_(std::make_unique<Backends>(*this, options)) {
   app::level_count = app::open_check = app::app_cnt = 0;
   app::RateUsManage = false;
   app::loadGame().onLaunch();
@@ -199,7 +201,7 @@ void Game::key() {
 
 void Game::frame() {
   ++frames_;
-  backends_->director.step();
+  playFrame_();
   noticeScene();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/director.h"
 #include "rooms/framework/room.h"
 
 namespace harness {
@@ -41,6 +42,10 @@ class Game {
     int bannerHeight = 0;
     /// Lends the game a renderer; without one it only measures its pictures.
     engine::Graphics* graphics = nullptr;
+    /// Lends it a speaker, whose sounds are then not recorded.
+    engine::Speaker* speaker = nullptr;
+    /// What happens in a frame, for a caller that wants to time or draw each one.
+    std::function<void()> playFrame = [] { engine::director().step(); };
   };
 
   /// Launches the game, so that the splash screen runs.
@@ -84,6 +89,7 @@ class Game {
 
   void noticeScene();
 
+  std::function<void()> playFrame_;
   std::vector<Event> events_;
   std::string sceneName_;
   int sceneCount_ = 0;

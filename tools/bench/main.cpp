@@ -1,0 +1,156 @@
+// Measures the game's speed and memory, and prints them against their targets. It fails only if it cannot measure.
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/rooms.h"
+#include "tools/bench/measures.h"
+#include "tools/harness/game.h"
+
+namespace bench {
+namespace {
+
+constexpr int rounds = 5;
+
+constexpr double mostDrawingRatio = 1;
+constexpr double mostLogic = 0.25;  // milliseconds
+constexpr double mostOpening = 200;
+constexpr double mostStall = 2 * 1000.0 / 60;
+constexpr double mostSlowing = 1.1;
+constexpr double mostMegabytes = 220;
+/// What the caches happen to hold at the end of a round varies by about this many megabytes.
+constexpr double mostGrowth = 1;
+
+int countRooms(const std::filesystem::path& assets) {
+  const harness::Game game({.assets = assets});
+  int count = 0;
+  while (app::createRoom(count + 1)) ++count;
+  return count;
+}
+
+class Report {
+ public:
+  void printTour(const Tour& tour) {
+    printMemory(tour);
+    printLogic(tour);
+    printWaits(tour, "Opening a room, to its first frame", &RoomTimes::opening, mostOpening);
+    printWaits(tour, "The longest frame in play, loading included", &RoomTimes::longestFrame, mostStall);
+  }
+
+  void printDrawing(Rig& rig, const std::filesystem::path& assets, int rooms) {
+    std::printf("\nDrawing a frame, in ms of processor time, against SDL's renderer (at most %.1f, aim 0.7)\n",
+                mostDrawingRatio);
+    std::printf("  room  moment   sprites   game    SDL  ratio  by wall clock  noise  alike\n");
+    for (int room = 1; room <= rooms; ++room) {
+      const Drawings drawings = measureDrawing(rig, assets, room);
+      printDrawn(room, "start", drawings.atStart);
+      printDrawn(room, "busiest", drawings.atBusiest);
+    }
+  }
+
+  void printEndurance(Rig& rig, const std::filesystem::path& assets, int rooms) {
+    std::printf("\nA whole frame while rubbing on and on, in ms of processor time (ratio at most %.1f)\n", mostSlowing);
+    std::printf("  room  step  left behind   10 s  10 min  ratio, less the machine's drift  noise\n");
+    for (int room = 1; room <= rooms; ++room) {
+      const std::optional<Endurance> found = measureEndurance(rig, assets, room);
+      if (!found) {
+        std::printf("  %4d  no job lasts that long\n", room);
+        continue;
+      }
+      const auto& [step, leftBehind, early, late] = *found;
+      const double slowing = late.ratio() / early.ratio();
+      std::printf("  %4d  %4d  %11ld  %5.2f  %6.2f  %31.2f  %4.0f%%%s\n", room, step, leftBehind, early.game.processor,
+                  late.game.processor, slowing, std::max(noiseOf(early), noiseOf(late)), judge(slowing, mostSlowing));
+    }
+  }
+
+  void printVerdict() const { std::printf("\n%d of %d figures meet their targets.\n", met_, judged_); }
+
+ private:
+  const char* judge(double figure, double most) {
+    ++judged_;
+    if (figure > most) return "  MISSED";
+    ++met_;
+    return "";
+  }
+
+  static double noiseOf(const Race& race) { return 100 * std::max(race.game.noise, race.yardstick.noise); }
+
+  static void printRounds(const char* what, const std::vector<double>& megabytes) {
+    std::printf("  %s after each round:", what);
+    for (const double value : megabytes) std::printf(" %.1f", value);
+    std::printf("\n");
+  }
+
+  void printMemory(const Tour& tour) {
+    std::printf("\nMemory in MB, over %d rounds of the ring\n", rounds);
+    std::printf("  peak %.0f (at most %.0f)%s\n", tour.peakMegabytes, mostMegabytes,
+                judge(tour.peakMegabytes, mostMegabytes));
+    printRounds("resident", tour.megabytesAfterRound);
+    printRounds("heap in use", tour.heapMegabytesAfterRound);
+    const double growth = tour.heapMegabytesAfterRound.back() - tour.heapMegabytesAfterRound.front();
+    std::printf("  the heap grew by %.1f (none, within %.0f)%s\n", growth, mostGrowth, judge(growth, mostGrowth));
+  }
+
+  void printLogic(const Tour& tour) {
+    std::printf("\nLogic of a frame: 99th percentile in ms of processor time, median round (at most %.2f)\n",
+                mostLogic);
+    std::printf("  room  first 10 s  busiest 10 s  throughout\n");
+    for (const auto& [room, times] : tour.rooms) {
+      const double busiest = median(times.logicAtBusiest);
+      std::printf("  %4d  %10.3f  %12.3f  %10.3f%s\n", room, median(times.logicAtStart), busiest,
+                  median(times.logicThroughout), judge(busiest, mostLogic));
+    }
+  }
+
+  void printWaits(const Tour& tour, const char* title, std::vector<double> RoomTimes::*waits, double most) {
+    std::printf("\n%s, in ms by the wall clock (median round at most %.0f)\n", title, most);
+    std::printf("  room  first round  median  worst\n");
+    for (const auto& [room, times] : tour.rooms) {
+      const std::vector<double>& all = times.*waits;
+      std::printf("  %4d  %11.0f  %6.0f  %5.0f%s\n", room, all.front(), median(all), quantile(all, 1),
+                  judge(median(all), most));
+    }
+  }
+
+  void printDrawn(int room, const char* moment, const Drawn& drawn) {
+    const Race& race = drawn.race;
+    std::printf("  %4d  %-7s  %7zu  %5.2f  %5.2f  %5.2f  %13.2f  %4.0f%%  %4.0f%%%s\n", room, moment, drawn.stamps,
+                race.game.processor, race.yardstick.processor, race.ratio(), race.game.wall / race.yardstick.wall,
+                noiseOf(race), 100 * drawn.likeness, judge(race.ratio(), mostDrawingRatio));
+  }
+
+  int judged_ = 0;
+  int met_ = 0;
+};
+
+void run(const std::filesystem::path& assets, const std::string& only) {
+  if (!std::set<std::string>{"", "ring", "drawing", "endurance"}.contains(only)) {
+    throw std::invalid_argument("usage: bench [ring | drawing | endurance]");
+  }
+  const int rooms = countRooms(assets);
+  Rig rig(assets);
+  std::printf("%d rooms, drawn by %s\n", rooms, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+  Report report;
+  if (only.empty() || only == "ring") report.printTour(tourRing(rig, assets, rooms, rounds));
+  if (only.empty() || only == "drawing") report.printDrawing(rig, assets, rooms);
+  if (only.empty() || only == "endurance") report.printEndurance(rig, assets, rooms);
+  report.printVerdict();
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  SDL_setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  std::clog.rdbuf(nullptr);  // the game's log
+  try {
+    bench::run(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets", argc > 1 ? argv[1] : "");
+  } catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return 1;
+  }
+}

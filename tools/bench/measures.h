@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "tools/bench/timing.h"
+
+namespace bench {
+
+/// Milliseconds, with one value for each round of the ring.
+struct RoomTimes {
+  // The 99th percentile of a step's processor time.
+  std::vector<double> logicAtStart;
+  std::vector<double> logicAtBusiest;
+  std::vector<double> logicThroughout;
+  // By the wall clock, from the start of a step to the last pixel of its frame.
+  std::vector<double> opening;
+  std::vector<double> longestFrame;
+};
+
+struct Tour {
+  std::map<int, RoomTimes> rooms;
+  std::vector<double> megabytesAfterRound;
+  std::vector<double> heapMegabytesAfterRound;
+  double peakMegabytes = 0;
+};
+
+/// Plays round the ring on the launcher's graphics and speaker. The peak is the whole process's, so this comes first.
+Tour tourRing(Rig& rig, const std::filesystem::path& assets, int rooms, int rounds);
+
+struct Drawn {
+  std::size_t stamps;
+  Race race;
+  double likeness;
+};
+
+struct Drawings {
+  Drawn atStart;
+  Drawn atBusiest;  ///< the frame whose stamps cover the most pixels
+};
+
+Drawings measureDrawing(Rig& rig, const std::filesystem::path& assets, int room);
+
+struct Endurance {
+  int step;
+  long leftBehind;  ///< nodes and marks added in between
+  Race afterTenSeconds;
+  Race afterTenMinutes;  ///< against the same yardstick
+};
+
+/// Keeps rubbing with the tool that leaves the most behind. Nothing if no tool of the room can be held for that long.
+std::optional<Endurance> measureEndurance(Rig& rig, const std::filesystem::path& assets, int room);
+
+}  // namespace bench

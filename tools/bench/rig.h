@@ -1,0 +1,44 @@
+#pragma once
+
+#include <set>
+
+#include "platform/sdl/gl_window.h"
+#include "platform/sdl/sdl_graphics.h"
+
+namespace bench {
+
+/// The launcher's graphics in a window that needs no display. It can tell what it was asked to paint, and skip frames.
+class Rig : private platform::GlWindow, public platform::SdlGraphics {
+ public:
+  explicit Rig(const std::filesystem::path& assets);
+
+  /// Takes OpenGL back from another context.
+  void makeCurrent() const { SDL_GL_MakeCurrent(get(), context_); }
+  /// Draws the director's frame and waits for its last pixel.
+  void drawFrame();
+  /// Likewise, but fills the screen only if it shows a picture for the first time, and once in a while. That gets
+  /// through hours of play in seconds, with everything loaded at the moment when it would be.
+  void skimFrame();
+
+  /// Those of the last frame; good until the game moves on.
+  const std::vector<engine::Stamp>& stamps() const { return stamps_; }
+  /// Canvases and texts have none.
+  std::optional<std::filesystem::path> fileOf(const engine::Texture& texture) const;
+
+  std::shared_ptr<engine::Texture> loadTexture(const std::string& file) override;
+  void releaseUnused() override;
+  void paintScreen(engine::Size space, std::span<const engine::Stamp> stamps) override;
+
+ private:
+  std::filesystem::path assets_;
+  SDL_GLContext context_ = SDL_GL_GetCurrentContext();
+  std::map<std::string, std::weak_ptr<engine::Texture>> loaded_;
+  std::set<const engine::Texture*> shown_;
+  std::vector<engine::Stamp> stamps_;
+  int framesToSkip_ = 0;
+};
+
+/// A game that lacks an asset is not worth measuring.
+[[noreturn]] void failOnMissing(const std::string& file);
+
+}  // namespace bench

@@ -1,0 +1,91 @@
+#include "tools/bench/yardstick.h"
+
+#include <SDL_image.h>
+
+#include <numeric>
+
+namespace bench {
+namespace {
+
+using engine::Colour;
+using platform::SdlError;
+
+constexpr int width = platform::GlWindow::fullWidth;
+constexpr int height = platform::GlWindow::fullHeight;
+
+bool looksAlike(Colour a, Colour b) {
+  return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) <= 24;
+}
+
+std::array<SDL_Vertex, 4> verticesOf(const engine::Stamp& stamp) {
+  const engine::Size size = stamp.texture->size();
+  const auto [red, green, blue, alpha] = stamp.colour;
+  std::array<SDL_Vertex, 4> vertices{};
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const engine::Vec2 texel = stamp.part.corners()[i];
+    vertices[i] = {{stamp.corners[i].x, height - stamp.corners[i].y},
+                   {red, green, blue, alpha},
+                   {texel.x / size.width, 1 - texel.y / size.height}};
+  }
+  return vertices;
+}
+
+}  // namespace
+
+Yardstick::Yardstick(const Rig& rig) : rig_(rig), original_(rig.readScreen()) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // Naming a driver would turn it off.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window_.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  SDL_RendererInfo info{};
+  if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0 || info.name != std::string_view("opengles2")) {
+    throw SdlError("cannot start SDL's renderer");
+  }
+  for (const engine::Stamp& stamp : rig.stamps()) quads_.push_back({textureFor(stamp), verticesOf(stamp)});
+  rig.makeCurrent();
+}
+
+Yardstick::~Yardstick() {
+  renderer_.reset();
+  window_.reset();
+  rig_.makeCurrent();
+}
+
+SDL_Texture* Yardstick::textureFor(const engine::Stamp& stamp) {
+  SDL_Texture*& texture = textures_[{stamp.texture, stamp.additive}];
+  if (texture != nullptr) return texture;
+  const auto file = rig_.fileOf(*stamp.texture);
+  const engine::Size size = stamp.texture->size();
+  const platform::Surface surface(file ? IMG_Load(file->c_str())
+                                       : SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
+                                                                        static_cast<int>(size.height), 32,
+                                                                        SDL_PIXELFORMAT_RGBA32));
+  texture = SDL_CreateTextureFromSurface(renderer_.get(), surface.get());
+  if (texture == nullptr) throw SdlError("cannot give SDL's renderer a picture");
+  if (stamp.additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+  return texture;
+}
+
+void Yardstick::drawFrame() const {
+  constexpr std::array triangles{0, 1, 2, 2, 1, 3};
+  SDL_RenderClear(renderer_.get());
+  for (const Quad& quad : quads_) {
+    if (SDL_RenderGeometry(renderer_.get(), quad.texture, quad.corners.data(), 4, triangles.data(), 6) != 0) {
+      throw SdlError("SDL's renderer cannot draw");
+    }
+  }
+  SDL_RenderFlush(renderer_.get());
+  glFinish();
+}
+
+double Yardstick::likeness() const {
+  drawFrame();
+  std::vector<Colour> copy(original_.size());
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, copy.data(), width * 4);
+  rig_.makeCurrent();
+  return std::inner_product(copy.begin(), copy.end(), original_.begin(), 0.0, std::plus(), looksAlike) /
+         static_cast<double>(copy.size());
+}
+
+}  // namespace bench
