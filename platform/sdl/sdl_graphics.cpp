@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_graphics.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 namespace platform {
 namespace {
@@ -14,10 +15,18 @@ std::optional<Bitmap> bitmapOf(Surface surface) {
   return Bitmap({static_cast<const engine::Colour*>(surface->pixels), count}, surface->w);
 }
 
+/// Left to itself, the GNU allocator soon takes even pictures from its heaps, and those seldom shrink again.
+void returnFreedPicturesToSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 SdlGraphics::SdlGraphics(std::filesystem::path assets, MissingAsset onMissing, Decoding decoding)
     : assets_(std::move(assets)), onMissing_(std::move(onMissing)) {
+  returnFreedPicturesToSystem();
   IMG_Init(IMG_INIT_PNG);  // Here, because two threads must not race to it.
   TTF_Init();
   if (decoding == Decoding::Ahead) preloader_.emplace();
