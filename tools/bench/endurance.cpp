@@ -83,7 +83,10 @@ std::optional<Endurance> measureEndurance(Rig& rig, const std::filesystem::path&
 
   dawdler.emplace(harness::Game::Options{.assets = assets, .graphics = &rig}, room);
   tryDrags(*dawdler, *messiest);
-  const auto skim = [&rig] { rig.skimFrame(); };
+  const auto skim = [&rig, moves = 0]() mutable {
+    constexpr int movesToAFrame = 20;  // The marks made in between still reach their canvas.
+    if (++moves % movesToAFrame == 0) rig.skimFrame();
+  };
   const auto frame = [&] {
     dawdler->rubOnce();
     rig.drawFrame();

@@ -34,7 +34,7 @@ class Report {
     printMemory(tour);
     printLogic(tour);
     printWaits(tour, "Opening a room, to its first frame", &RoomTimes::opening, mostOpening);
-    printWaits(tour, "The longest frame in play, loading included", &RoomTimes::longestFrame, mostStall);
+    printWaits(tour, "The longest stall in play", &RoomTimes::stall, mostStall);
   }
 
   void printDrawing(Rig& rig, const std::filesystem::path& assets, int rooms) {
@@ -103,13 +103,13 @@ class Report {
     }
   }
 
-  void printWaits(const Tour& tour, const char* title, std::vector<double> RoomTimes::*waits, double most) {
-    std::printf("\n%s, in ms by the wall clock (median round at most %.0f)\n", title, most);
-    std::printf("  room  first round  median  worst\n");
+  void printWaits(const Tour& tour, const char* title, Waits RoomTimes::*which, double most) {
+    std::printf("\n%s, in ms (the worst processor time at most %.0f)\n", title, most);
+    std::printf("  room  processor: median  worst   wall clock: best  median  worst\n");
     for (const auto& [room, times] : tour.rooms) {
-      const std::vector<double>& all = times.*waits;
-      std::printf("  %4d  %11.0f  %6.0f  %5.0f%s\n", room, all.front(), median(all), quantile(all, 1),
-                  judge(median(all), most));
+      const auto& [processor, wall] = times.*which;
+      std::printf("  %4d  %17.0f  %5.0f  %17.0f  %6.0f  %5.0f%s\n", room, median(processor), quantile(processor, 1),
+                  quantile(wall, 0), median(wall), quantile(wall, 1), judge(quantile(processor, 1), most));
     }
   }
 

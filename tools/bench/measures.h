@@ -7,14 +7,20 @@
 namespace bench {
 
 /// Milliseconds, with one value for each round of the ring.
+struct Waits {
+  std::vector<double> processor;
+  std::vector<double> wall;
+};
+
 struct RoomTimes {
-  // The 99th percentile of a step's processor time.
+  // For each round, the 99th percentile of a step's processor time, in milliseconds.
   std::vector<double> logicAtStart;
   std::vector<double> logicAtBusiest;
   std::vector<double> logicThroughout;
-  // By the wall clock, from the start of a step to the last pixel of its frame.
-  std::vector<double> opening;
-  std::vector<double> longestFrame;
+  /// From the step that makes the room to the last pixel of its first frame. The processor time is that of all threads.
+  Waits opening;
+  /// The longest step together with loading what it shows. The processor time is that of the game's thread.
+  Waits stall;
 };
 
 struct Tour {

@@ -3,11 +3,6 @@
 #include "app/entry.h"
 
 namespace bench {
-namespace {
-
-constexpr int mostFramesSkipped = 600;
-
-}  // namespace
 
 Rig::Rig(const std::filesystem::path& assets)
     : GlWindow(Display::None, app::loadGame().surfaceAttributes()),
@@ -17,13 +12,14 @@ Rig::Rig(const std::filesystem::path& assets)
 }
 
 void Rig::drawFrame() {
-  framesToSkip_ = 0;
-  skimFrame();
+  engine::director().draw();
+  glFinish();
 }
 
 void Rig::skimFrame() {
-  engine::director().draw();
-  glFinish();
+  skimming_ = true;
+  drawFrame();
+  skimming_ = false;
 }
 
 std::optional<std::filesystem::path> Rig::fileOf(const engine::Texture& texture) const {
@@ -47,12 +43,12 @@ void Rig::releaseUnused() {
 
 void Rig::paintScreen(engine::Size space, std::span<const engine::Stamp> stamps) {
   stamps_.assign(stamps.begin(), stamps.end());
+  if (!skimming_) return SdlGraphics::paintScreen(space, stamps);
+  std::vector<engine::Stamp> fresh;
   for (const engine::Stamp& stamp : stamps) {
-    if (shown_.insert(stamp.texture).second) framesToSkip_ = 0;
+    if (shown_.insert(stamp.texture).second) fresh.push_back(stamp);
   }
-  if (framesToSkip_-- > 0) return;
-  framesToSkip_ = mostFramesSkipped;
-  SdlGraphics::paintScreen(space, stamps);
+  if (!fresh.empty()) SdlGraphics::paintScreen(space, fresh);
 }
 
 void failOnMissing(const std::string& file) { throw std::runtime_error("cannot load \"" + file + '"'); }

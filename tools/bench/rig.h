@@ -7,7 +7,7 @@
 
 namespace bench {
 
-/// The launcher's graphics in a window that needs no display. It can tell what it was asked to paint, and skip frames.
+/// The launcher's graphics in a window that needs no display. It can tell what it was asked to paint, and skim frames.
 class Rig : private platform::GlWindow, public platform::SdlGraphics {
  public:
   explicit Rig(const std::filesystem::path& assets);
@@ -16,8 +16,8 @@ class Rig : private platform::GlWindow, public platform::SdlGraphics {
   void makeCurrent() const { SDL_GL_MakeCurrent(get(), context_); }
   /// Draws the director's frame and waits for its last pixel.
   void drawFrame();
-  /// Likewise, but fills the screen only if it shows a picture for the first time, and once in a while. That gets
-  /// through hours of play in seconds, with everything loaded at the moment when it would be.
+  /// Likewise, but puts on the screen only the pictures that the scene shows for the first time. That gets through
+  /// hours of play in seconds, with everything loaded at the moment when it would be.
   void skimFrame();
 
   /// Those of the last frame; good until the game moves on.
@@ -35,7 +35,7 @@ class Rig : private platform::GlWindow, public platform::SdlGraphics {
   std::map<std::string, std::weak_ptr<engine::Texture>> loaded_;
   std::set<const engine::Texture*> shown_;
   std::vector<engine::Stamp> stamps_;
-  int framesToSkip_ = 0;
+  bool skimming_ = false;
 };
 
 /// A game that lacks an asset is not worth measuring.

@@ -9,7 +9,7 @@ namespace bench {
 namespace {
 
 constexpr int turns = 15;
-constexpr int framesInTurn = 3;
+constexpr int framesInTurn = 2;
 
 class Timekeeper : public benchmark::BenchmarkReporter {
  public:
@@ -53,15 +53,6 @@ void enter(const char* name, const std::function<void()>& warmUp, const std::fun
 }
 
 }  // namespace
-
-double timeOf(clockid_t clock, const std::function<void()>& work) {
-  timespec start{};
-  timespec end{};
-  clock_gettime(clock, &start);
-  work();
-  clock_gettime(clock, &end);
-  return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
-}
 
 double quantile(std::vector<double> samples, double share) {
   if (samples.empty()) throw std::runtime_error("nothing was measured");

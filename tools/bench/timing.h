@@ -1,15 +1,11 @@
 #pragma once
 
-#include <ctime>
 #include <functional>
 #include <vector>
 
 #include "tools/bench/yardstick.h"
 
 namespace bench {
-
-/// Milliseconds that some work takes by one of the system's clocks.
-double timeOf(clockid_t clock, const std::function<void()>& work);
 
 /// The value that a share of the samples do not exceed. Throws if there are none.
 double quantile(std::vector<double> samples, double share);

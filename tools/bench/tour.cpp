@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include <ctime>
 #include <fstream>
 
 #include "app/globals.h"
@@ -14,6 +15,24 @@ using namespace std::chrono_literals;
 
 constexpr std::ptrdiff_t stretch = 600;  // frames
 constexpr double bytesInMegabyte = 1e6;
+
+/// Milliseconds.
+struct Clocks {
+  double wall = 0;
+  double allThreads = 0;
+  double ownThread = 0;
+
+  static double read(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+  }
+  static Clocks now() { return {read(CLOCK_MONOTONIC), read(CLOCK_PROCESS_CPUTIME_ID), read(CLOCK_THREAD_CPUTIME_ID)}; }
+  static Clocks since(const Clocks& start) {
+    const Clocks end = now();
+    return {end.wall - start.wall, end.allThreads - start.allThreads, end.ownThread - start.ownThread};
+  }
+};
 
 double megabytesOf(const std::string& field) {
   std::ifstream status("/proc/self/status");
@@ -57,13 +76,15 @@ class Tourist {
     for (const auto deadline = game_.time() + 1min; game_.sceneName() != std::to_string(room); game_.frame()) {
       if (game_.time() > deadline) throw std::runtime_error("room " + std::to_string(room) + " does not open");
     }
-    times.opening.push_back(lastFrame_);
+    times.opening.processor.push_back(last_.allThreads);
+    times.opening.wall.push_back(last_.wall);
 
     steps_.clear();
-    longestFrame_ = 0;
+    longest_ = {};
     players::playerFor(game_)->finish();
     noteLogic(steps_, times);
-    times.longestFrame.push_back(longestFrame_);
+    times.stall.processor.push_back(longest_.ownThread);
+    times.stall.wall.push_back(longest_.wall);
 
     game_.down(harness::screenBox(game_.room()->nextButton()).centre());
     game_.up();
@@ -72,19 +93,24 @@ class Tourist {
 
  private:
   void playFrame() {
-    lastFrame_ = timeOf(CLOCK_MONOTONIC, [this] {
-      steps_.push_back(timeOf(CLOCK_THREAD_CPUTIME_ID, [] { engine::director().step(); }));
-      rig_.skimFrame();
-    });
-    longestFrame_ = std::max(longestFrame_, lastFrame_);
+    const int scenes = engine::director().sceneCount();
+    const Clocks start = Clocks::now();
+    engine::director().step();
+    steps_.push_back(Clocks::read(CLOCK_THREAD_CPUTIME_ID) - start.ownThread);
+    engine::director().sceneCount() == scenes ? rig_.skimFrame() : rig_.drawFrame();
+    last_ = Clocks::since(start);
+    longest_.ownThread = std::max(longest_.ownThread, last_.ownThread);
+    longest_.wall = std::max(longest_.wall, last_.wall);
+    // The driver's own memory grows with what it is given to draw.
+    if (steps_.size() % stretch == 0) rig_.drawFrame();
   }
 
   Rig& rig_;
   platform::SdlSpeaker speaker_;
   harness::Game game_;
   std::vector<double> steps_;
-  double lastFrame_ = 0;
-  double longestFrame_ = 0;
+  Clocks last_;
+  Clocks longest_;
 };
 
 }  // namespace
