@@ -41,6 +41,11 @@ const GlTexture& gl(const engine::Texture& texture) { return dynamic_cast<const 
 
 }  // namespace
 
+Renderer::Renderer() {
+  // Now, or the first stroke of a brush would wait for the compiler.
+  for (const std::string_view source : {plainShader, tintedShader, maskedShader, markShader}) program(source);
+}
+
 std::shared_ptr<engine::Texture> Renderer::makeCanvas(engine::Size size, engine::Filter filter) {
   return std::make_shared<GlTexture>(size, filter);
 }

@@ -22,6 +22,8 @@ struct Viewport {
 /// share a picture go out in one call.
 class Renderer : public engine::Graphics {
  public:
+  Renderer();
+
   /// The part of the window that is the game's screen; the rest is black.
   void setViewport(Viewport viewport) { viewport_ = viewport; }
   /// What was last painted on the screen, the top row first.

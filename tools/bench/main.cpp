@@ -33,8 +33,11 @@ class Report {
   void printTour(const Tour& tour) {
     printMemory(tour);
     printLogic(tour);
-    printWaits(tour, "Opening a room, to its first frame", &RoomTimes::opening, mostOpening);
-    printWaits(tour, "The longest stall in play", &RoomTimes::stall, mostStall);
+    printWaits(tour, "Opening a room, to its first frame, in ms; by the median wall clock", &RoomTimes::opening,
+               mostOpening, [](const Waits& waits) { return median(waits.wall); });
+    // Among thousands of frames, the longest by the wall clock is the one in which the machine was busy elsewhere.
+    printWaits(tour, "The longest stall in play, in ms; by the worst processor time", &RoomTimes::stall, mostStall,
+               [](const Waits& waits) { return quantile(waits.processor, 1); });
   }
 
   void printDrawing(Rig& rig, const std::filesystem::path& assets, int rooms) {
@@ -103,13 +106,14 @@ class Report {
     }
   }
 
-  void printWaits(const Tour& tour, const char* title, Waits RoomTimes::*which, double most) {
-    std::printf("\n%s, in ms (the worst processor time at most %.0f)\n", title, most);
+  void printWaits(const Tour& tour, const char* title, Waits RoomTimes::*which, double most,
+                  double (*figure)(const Waits&)) {
+    std::printf("\n%s at most %.0f\n", title, most);
     std::printf("  room  processor: median  worst   wall clock: best  median  worst\n");
     for (const auto& [room, times] : tour.rooms) {
       const auto& [processor, wall] = times.*which;
       std::printf("  %4d  %17.0f  %5.0f  %17.0f  %6.0f  %5.0f%s\n", room, median(processor), quantile(processor, 1),
-                  quantile(wall, 0), median(wall), quantile(wall, 1), judge(quantile(processor, 1), most));
+                  quantile(wall, 0), median(wall), quantile(wall, 1), judge(figure(times.*which), most));
     }
   }
 

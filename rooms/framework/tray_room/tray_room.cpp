@@ -27,6 +27,7 @@ constexpr int burstZ = 100;
 TrayRoom::TrayRoom(int number) : Room(number) { listenToTouches(Touches::Swallowed); }
 
 void TrayRoom::begin(Vec2 exitAt, Arrows arrows) {
+  for (const char* voice : voices) audio().preload(voice);
   Sprite& hitBox = sprite("A_dummy_dot.png", {600, 184.8}, {.hidden = true});
   Sprite& tapBox = sprite("A_dummy_dot.png", {-1200, 439.1}, {.scale = 2, .hidden = true});
   set(tapBox, State::Unready);
