@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <thread>
 
 #include "app/globals.h"
 #include "platform/sdl/sdl_speaker.h"
@@ -14,6 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::ptrdiff_t stretch = 600;  // frames
+constexpr int framesInRealTime = 24;
 constexpr double bytesInMegabyte = 1e6;
 
 /// Milliseconds.
@@ -58,7 +60,8 @@ void noteLogic(const std::vector<double>& steps, RoomTimes& times) {
   times.logicThroughout.push_back(quantile(steps, 0.99));
 }
 
-/// Plays far faster than a child, so whatever is decoded ahead has less of a lead here than in the real game.
+/// After a room's first moments it plays far faster than a child, so whatever is decoded ahead has less of a lead here
+/// than in the real game.
 class Tourist {
  public:
   Tourist(Rig& rig, const std::filesystem::path& assets)
@@ -81,6 +84,10 @@ class Tourist {
 
     steps_.clear();
     longest_ = {};
+    for (int frame = 0; frame < framesInRealTime; ++frame) {
+      game_.frame();
+      std::this_thread::sleep_for(engine::director().frameInterval());
+    }
     players::playerFor(game_)->finish();
     noteLogic(steps_, times);
     times.stall.processor.push_back(longest_.ownThread);
