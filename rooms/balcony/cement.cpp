@@ -17,8 +17,8 @@ struct Half {
 };
 
 constexpr std::array<Half, 2> halves{{
-    {{384, 356.96}, {487.2, 566.08}, {420, 494.87}},
-    {{384, 538.14}, {489.6, 737.35}, {422.4, 665.24}},
+    {.mouldAt = {384, 356.96}, .trowelAt = {487.2, 566.08}, .loadAt = {420, 494.87}},
+    {.mouldAt = {384, 538.14}, .trowelAt = {489.6, 737.35}, .loadAt = {422.4, 665.24}},
 }};
 constexpr std::size_t lower = 0;
 constexpr std::size_t upper = 1;

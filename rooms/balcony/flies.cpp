@@ -14,35 +14,51 @@ struct Route {
   Vec2 start;
   Heading out;
   int zigzags;
-  Seconds leg;
-  Seconds restBeforeOut;
-  Seconds restBeforeBack;
+  Seconds leg = 0.5s;
+  Seconds restBeforeOut = 0s;
+  Seconds restBeforeBack = 0s;
   const char* caughtSound;
   bool ringTurnsToo = false;
 };
 
 constexpr std::array<Route, 5> routes{{
-    {{658.8, 875.3}, Heading::Left, 5, 0.5s, 0s, 0s, "Germ_kill_4.mp3"},
-    {{658.8, 768.9}, Heading::Left, 2, 0.5s, 2.34s, 1.67s, "germs_out_1.mp3"},
-    {{86.4, 768.9}, Heading::Right, 2, 0.5s, 0s, 0s, "germs_out_2.mp3"},
-    {{658.8, 648.9}, Heading::Left, 5, 0.5s, 1.67s, 1.67s, "germs_out_3.mp3"},
-    {{700, 328.1}, Heading::Left, 5, 0.7s, 0s, 1.67s, "germs_out_4.mp3", true},
+    {.start = {658.8, 875.3}, .out = Heading::Left, .zigzags = 5, .caughtSound = "Germ_kill_4.mp3"},
+    {.start = {658.8, 768.9},
+     .out = Heading::Left,
+     .zigzags = 2,
+     .restBeforeOut = 2.34s,
+     .restBeforeBack = 1.67s,
+     .caughtSound = "germs_out_1.mp3"},
+    {.start = {86.4, 768.9}, .out = Heading::Right, .zigzags = 2, .caughtSound = "germs_out_2.mp3"},
+    {.start = {658.8, 648.9},
+     .out = Heading::Left,
+     .zigzags = 5,
+     .restBeforeOut = 1.67s,
+     .restBeforeBack = 1.67s,
+     .caughtSound = "germs_out_3.mp3"},
+    {.start = {700, 328.1},
+     .out = Heading::Left,
+     .zigzags = 5,
+     .leg = 0.7s,
+     .restBeforeBack = 1.67s,
+     .caughtSound = "germs_out_4.mp3",
+     .ringTurnsToo = true},
 }};
 
 /// A caught fly fidgets to the left and back, and may rest after either move.
 struct Fidget {
   Vec2 at;
-  float rotation;
-  Seconds restAtLeft;
-  Seconds restAtRight;
+  float rotation = 0;
+  Seconds restAtLeft = 0s;
+  Seconds restAtRight = 0s;
 };
 
 constexpr std::array<Fidget, 5> fidgets{{
-    {{696, 127.1}, 0, 0s, 0s},
-    {{686.4, 109.1}, 90, 0s, 1s},
-    {{704.4, 92.8}, 180, 0.49s, 0s},
-    {{692.4, 71.2}, -20, 0.49s, 0s},
-    {{693.6, 146.9}, 0, 2s, 0s},
+    {.at = {696, 127.1}},
+    {.at = {686.4, 109.1}, .rotation = 90, .restAtRight = 1s},
+    {.at = {704.4, 92.8}, .rotation = 180, .restAtLeft = 0.49s},
+    {.at = {692.4, 71.2}, .rotation = -20, .restAtLeft = 0.49s},
+    {.at = {693.6, 146.9}, .restAtLeft = 2s},
 }};
 
 Action flight(const Route& route, bool turning) {

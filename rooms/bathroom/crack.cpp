@@ -1,5 +1,5 @@
-// A tap opens the cracked wall. Three loose bricks are knocked out, six new ones are laid in cement, and a torch dries
-// it.
+// A tap opens the cracked wall. Three loose bricks are knocked out, and six new ones are laid in cement, which a torch
+// then dries.
 
 #include <deque>
 
@@ -69,10 +69,34 @@ struct Stroke {
 };
 
 constexpr auto strokes = std::to_array<Stroke>({
-    {Step::Stroke1Waiting, {172.8, 168.6}, {382.8, 371.4}, {402, 491.3}, {333.6, 419.2}, 1, 150},
-    {Step::Stroke2Waiting, {186, 152.3}, {159.6, 477.7}, {247.2, 583.2}, {180, 512}, 2, 370},
-    {Step::Stroke3Waiting, {177.6, 165.9}, {392.4, 576.9}, {399.6, 686.1}, {332.4, 613.1}, 1, 150},
-    {Step::Stroke4Waiting, {188.4, 159.5}, {141.6, 659.8}, {250.8, 778.8}, {184.8, 706.7}, 2, 370},
+    {.waiting = Step::Stroke1Waiting,
+     .hintFrom = {172.8, 168.6},
+     .hintTo = {382.8, 371.4},
+     .trowelAt = {402, 491.3},
+     .loadAt = {333.6, 419.2},
+     .bricks = 1,
+     .sweep = 150},
+    {.waiting = Step::Stroke2Waiting,
+     .hintFrom = {186, 152.3},
+     .hintTo = {159.6, 477.7},
+     .trowelAt = {247.2, 583.2},
+     .loadAt = {180, 512},
+     .bricks = 2,
+     .sweep = 370},
+    {.waiting = Step::Stroke3Waiting,
+     .hintFrom = {177.6, 165.9},
+     .hintTo = {392.4, 576.9},
+     .trowelAt = {399.6, 686.1},
+     .loadAt = {332.4, 613.1},
+     .bricks = 1,
+     .sweep = 150},
+    {.waiting = Step::Stroke4Waiting,
+     .hintFrom = {188.4, 159.5},
+     .hintTo = {141.6, 659.8},
+     .trowelAt = {250.8, 778.8},
+     .loadAt = {184.8, 706.7},
+     .bricks = 2,
+     .sweep = 370},
 });
 
 struct Brick {

@@ -6,8 +6,6 @@
 namespace rooms::bathroom {
 namespace {
 
-constexpr Burst DustParticle2_Method = toolDust({0, 0}, 11);
-
 class Brushing : public BathJob {
  public:
   explicit Brushing(Scenery& scenery) : BathJob(scenery) {

@@ -18,9 +18,21 @@ struct Chop {
 };
 
 constexpr auto chops = std::to_array<Chop>({
-    {Step::FirstChopWaiting, {517.2, 67.6}, {260.4, 517.4}, {373.2, 631.9}, {285.6, 608.5}},
-    {Step::SecondChopWaiting, {504, 57.7}, {496.8, 505.7}, {628.8, 558.9}, {541.2, 539}},
-    {Step::ThirdChopWaiting, {520.8, 57.7}, {360, 378.6}, {478.8, 440.8}, {388.8, 421.9}},
+    {.waiting = Step::FirstChopWaiting,
+     .hintFrom = {517.2, 67.6},
+     .hintTo = {260.4, 517.4},
+     .axeAt = {373.2, 631.9},
+     .chipsAt = {285.6, 608.5}},
+    {.waiting = Step::SecondChopWaiting,
+     .hintFrom = {504, 57.7},
+     .hintTo = {496.8, 505.7},
+     .axeAt = {628.8, 558.9},
+     .chipsAt = {541.2, 539}},
+    {.waiting = Step::ThirdChopWaiting,
+     .hintFrom = {520.8, 57.7},
+     .hintTo = {360, 378.6},
+     .axeAt = {478.8, 440.8},
+     .chipsAt = {388.8, 421.9}},
 });
 
 class Carving : public BathJob {

@@ -8,6 +8,7 @@ namespace {
 constexpr const char* arrow = "next_button1pck.png";
 constexpr Vec2 doneParkedAt{1174.4, 323.6};
 constexpr int choices = 5;
+constexpr int thumbsOnFirstPage = 3;
 
 const Places thumbPlaces{{207.6, -396.3}, {394.8, -396.3}, {571.2, -396.3}, {207.6, -396.3}, {394.8, -396.3}};
 
@@ -25,8 +26,9 @@ Chooser::Chooser(StepRoom& room, Setup setup)
     : room_(room),
       setup_(std::move(setup)),
       thumbs_(room.family(setup_.thumbs, thumbPlaces, onPanel)),
-      first_{thumbs_.slice(0, 3), room.sprite(arrow, {723.6, -392.7}, onPanel)},
-      second_{thumbs_.slice(3, 2), room.sprite(arrow, {44.4, -396.3}, {.z = panelZ, .rotation = -180})} {
+      first_{thumbs_.slice(0, thumbsOnFirstPage), room.sprite(arrow, {723.6, -392.7}, onPanel)},
+      second_{thumbs_.slice(thumbsOnFirstPage, choices - thumbsOnFirstPage),
+              room.sprite(arrow, {44.4, -396.3}, {.z = panelZ, .rotation = -180})} {
   offerChoice(room, {.waiting = setup_.waiting,
                      .chosen = setup_.chosen,
                      .thumbs = thumbs_,
@@ -36,7 +38,7 @@ Chooser::Chooser(StepRoom& room, Setup setup)
                      .doneButtonAt = setup_.doneAt,
                      .tried = [this] { room_.schedule(setup_.sparkle, 0.1s); },
                      .done = [this] { finish(); }});
-  room.onTap(setup_.waiting, first_.arrow, [this] { turn(first_, second_, 3); });
+  room.onTap(setup_.waiting, first_.arrow, [this] { turn(first_, second_, thumbsOnFirstPage); });
   room.onTap(setup_.waiting, second_.arrow, [this] { turn(second_, first_, setup_.whooshesBack); });
 }
 

@@ -7,7 +7,6 @@ namespace rooms::bedroom {
 namespace {
 
 constexpr Burst BroomParticle_Method = toolDust({-70, -140}, 2);
-constexpr Burst DustParticle2_Method = toolDust({0, 0}, 11);
 
 struct Chore {
   Step waiting;

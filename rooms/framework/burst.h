@@ -6,12 +6,14 @@
 
 namespace rooms {
 
+constexpr int overEverything = 5000;
+
 /// A short particle effect, with its sound and its word of praise. Like a cue, each is one timer.
 struct Burst {
   const char* file;
   engine::Vec2 at{};  ///< a place in the room or, if the burst is made at a node, an offset from that
   float scale = 1;
-  int z = 5000;
+  int z = overEverything;
   const char* sound = nullptr;
   std::optional<engine::Seconds> praiseAfter{};
   const char* secondFile = nullptr;
@@ -35,5 +37,6 @@ constexpr Burst effect(const char* file, engine::Vec2 at, int z) { return {.file
 constexpr Burst toolDust(engine::Vec2 offset, int z) { return effect("broomDust15.plist", offset, z); }
 
 inline constexpr Burst DustParticle_Method = toolDust({0, 0}, 11);
+inline constexpr Burst DustParticle2_Method = DustParticle_Method;
 
 }  // namespace rooms

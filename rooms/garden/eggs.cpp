@@ -14,9 +14,9 @@ struct EggPlaces {
 };
 
 constexpr std::array<EggPlaces, 3> eggs{{
-    {{700.8, 77.5}, {699.6, 150.5}, 5, {550.8, 219.9}},
-    {{573.6, 69.4}, {570, 149.6}, 5, {386.4, 213.6}},
-    {{638.4, 50.5}, {630, 112.7}, 7, {219.6, 229.9}},
+    {.Egg_Bowl_Ring = {700.8, 77.5}, .inBowl = {699.6, 150.5}, .globalZInBowl = 5, .Nest_Ring = {550.8, 219.9}},
+    {.Egg_Bowl_Ring = {573.6, 69.4}, .inBowl = {570, 149.6}, .globalZInBowl = 5, .Nest_Ring = {386.4, 213.6}},
+    {.Egg_Bowl_Ring = {638.4, 50.5}, .inBowl = {630, 112.7}, .globalZInBowl = 7, .Nest_Ring = {219.6, 229.9}},
 }};
 
 constexpr Vec2 aside{800, 0};

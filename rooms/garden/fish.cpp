@@ -21,10 +21,30 @@ struct Catch {
 };
 
 constexpr std::array<Catch, 4> catches{{
-    {"Germ_kill_4.mp3", {655.2, 483.2}, {561.6, 441.7}, {445.2, 499.4}, {176.4, 108.2}, splash({176.4, 88}, 0.25s)},
-    {"germs_out_1.mp3", {441.6, 655.3}, {349.2, 609.4}, {241.2, 668.8}, {175.2, 58.6}, splash({175.2, 38.6}, 0.25s)},
-    {"germs_out_2.mp3", {266.4, 513.8}, {178.8, 463.3}, {62.4, 500.3}, {254.4, 74.8}, splash({254.4, 54.8}, 0.25s)},
-    {"germs_out_3.mp3", {498, 357.9}, {406.8, 317.3}, {270, 322.7}, {104.4, 77.5}, splash({104.4, 57.5}, 0.25s)},
+    {.sound = "Germ_kill_4.mp3",
+     .netAt = {655.2, 483.2},
+     .fishAt = {561.6, 441.7},
+     .hintFrom = {445.2, 499.4},
+     .inBowl = {176.4, 108.2},
+     .Splash_Particle = splash({176.4, 88}, 0.25s)},
+    {.sound = "germs_out_1.mp3",
+     .netAt = {441.6, 655.3},
+     .fishAt = {349.2, 609.4},
+     .hintFrom = {241.2, 668.8},
+     .inBowl = {175.2, 58.6},
+     .Splash_Particle = splash({175.2, 38.6}, 0.25s)},
+    {.sound = "germs_out_2.mp3",
+     .netAt = {266.4, 513.8},
+     .fishAt = {178.8, 463.3},
+     .hintFrom = {62.4, 500.3},
+     .inBowl = {254.4, 74.8},
+     .Splash_Particle = splash({254.4, 54.8}, 0.25s)},
+    {.sound = "germs_out_3.mp3",
+     .netAt = {498, 357.9},
+     .fishAt = {406.8, 317.3},
+     .hintFrom = {270, 322.7},
+     .inBowl = {104.4, 77.5},
+     .Splash_Particle = splash({104.4, 57.5}, 0.25s)},
 }};
 
 constexpr Vec2 scoop{-70, 70};

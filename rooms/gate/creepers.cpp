@@ -11,19 +11,40 @@ struct Creeper {
   Vec2 cutAt;
   float turn;
   std::size_t firstPiece;
-  std::size_t pieces;
-  float fall;
+  std::size_t pieces = 2;
+  float fall = 900;
   Burst Vel_Particle;
   /// The way to the second cut, for a creeper that needs two.
   std::optional<Vec2> onward{};
 };
 
 constexpr std::array<Creeper, 5> creepers{{
-    {{139.2, 531.8}, -90, 0, 1, 900, celebration({49.2, 442.6}, 0.25)},
-    {{205.2, 756.3}, -90, 1, 2, 900, celebration({90, 659.8}, 0.5), Vec2{-123, 0}},
-    {{546, 770.7}, 90, 3, 2, 900, celebration({691.2, 686}, 0.5), Vec2{123, 0}},
-    {{307.2, 989.7}, 90, 5, 2, 1200, celebration({462, 953.7}, 0.5), Vec2{200, 0}},
-    {{608.4, 995.2}, 90, 7, 2, 1200, celebration({691.2, 914}, 0.25)},
+    {.cutAt = {139.2, 531.8},
+     .turn = -90,
+     .firstPiece = 0,
+     .pieces = 1,
+     .Vel_Particle = celebration({49.2, 442.6}, 0.25)},
+    {.cutAt = {205.2, 756.3},
+     .turn = -90,
+     .firstPiece = 1,
+     .Vel_Particle = celebration({90, 659.8}, 0.5),
+     .onward = Vec2{-123, 0}},
+    {.cutAt = {546, 770.7},
+     .turn = 90,
+     .firstPiece = 3,
+     .Vel_Particle = celebration({691.2, 686}, 0.5),
+     .onward = Vec2{123, 0}},
+    {.cutAt = {307.2, 989.7},
+     .turn = 90,
+     .firstPiece = 5,
+     .fall = 1200,
+     .Vel_Particle = celebration({462, 953.7}, 0.5),
+     .onward = Vec2{200, 0}},
+    {.cutAt = {608.4, 995.2},
+     .turn = 90,
+     .firstPiece = 7,
+     .fall = 1200,
+     .Vel_Particle = celebration({691.2, 914}, 0.25)},
 }};
 
 class Creepers : public GateJob {
@@ -32,7 +53,7 @@ class Creepers : public GateJob {
 
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {cutter.icon});
-    markers.run(showAfter(delay + 1s));
+    rings.run(showAfter(delay + 1s));
     room.hint().dragAfter(delay + 1s, {590.4, 72.11}, {572.4, 753.58});
   }
 
@@ -62,11 +83,11 @@ class Creepers : public GateJob {
     handOver(5.5s);
   }
 
-  Sprites markers = room.rings({{78, 517.41}, {168, 739.15}, {614.4, 774.31}, {382.8, 991.55}, {654, 994.25}});
+  Sprites rings = room.rings({{78, 517.41}, {168, 739.15}, {614.4, 774.31}, {382.8, 991.55}, {654, 994.25}});
   Nodes leafSprays = room.hiddenEmitters(
       "LeavesCut.plist", {{78, 510.2}, {158.4, 726.54}, {620.4, 763.49}, {390, 991.55}, {645.6, 987.94}}, toolZ);
   Cutter cutter{room, Step::CutterWaiting, OnRelease::HintAgain};
-  DropJob job{cutter.tool, markers, [this](std::size_t index) { cut(creepers[index], leafSprays[index]); },
+  DropJob job{cutter.tool, rings, [this](std::size_t index) { cut(creepers[index], leafSprays[index]); },
               [this] { finish(); }};
 };
 

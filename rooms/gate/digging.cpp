@@ -72,7 +72,7 @@ constexpr Look shovelLook{.z = toolZ, .anchor = {0.6, 0.4}, .rotation = -25, .fl
 class Hole : public GateJob {
  public:
   explicit Hole(Scenery& scenery) : GateJob(scenery) {
-    shovel.onReach(marker, [this] { dig(); });
+    shovel.onReach(ring, [this] { dig(); });
   }
 
   void arrive(Seconds delay) override {
@@ -84,7 +84,7 @@ class Hole : public GateJob {
  private:
   void awaitDig(Seconds delay) {
     shovel.waitAt(digs[dug].waiting);
-    marker.run(showAfter(delay));
+    ring.run(showAfter(delay));
     room.awaitDrag(delay, digs[dug].waiting, {554.4, 291.94}, {190, 41.47});
   }
 
@@ -97,7 +97,7 @@ class Hole : public GateJob {
 
   void dig() {
     const Ground& ground = scenery.ground;
-    marker.hide();
+    ring.hide();
     shovels[0].run(trip(hide(), show()));
     shovels[1].run(trip(show(), hide()));
     icon.run(showAfter(5s));
@@ -121,7 +121,7 @@ class Hole : public GateJob {
   }
 
   std::size_t dug = 0;
-  Sprite& marker = room.ring({221.2, 79.32});
+  Sprite& ring = room.ring({221.2, 79.32});
   Sprite& icon = room.sprite("handel_Thumb5pck.png", {1120.4, 349.63}, onTrayFlipped);
   Sprites shovels = room.family("handel_0%dpck.png", Places(2, {643.2, 346.93}), shovelLook);
   Tool shovel{room,

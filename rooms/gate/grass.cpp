@@ -16,8 +16,12 @@ struct Tuft {
 };
 
 constexpr std::array<Tuft, 2> tufts{{
-    {1, {524.4, 329}, 90, {123, 0}, celebration({654, 338}, 0.5)},
-    {0, {238.8, 332.6}, -90, {-123, 0}, celebration({134.4, 331.7}, 0.5)},
+    {.picture = 1, .cutAt = {524.4, 329}, .turn = 90, .sweep = {123, 0}, .GrassParticle = celebration({654, 338}, 0.5)},
+    {.picture = 0,
+     .cutAt = {238.8, 332.6},
+     .turn = -90,
+     .sweep = {-123, 0},
+     .GrassParticle = celebration({134.4, 331.7}, 0.5)},
 }};
 
 class Grass : public GateJob {

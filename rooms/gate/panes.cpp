@@ -5,8 +5,8 @@
 namespace rooms::gate {
 namespace {
 
-constexpr std::array Glass_Particle{effect("Glass_Break.plist", {324, 649}, 5000),
-                                    effect("Glass_Break.plist", {441.6, 649}, 5000)};
+constexpr std::array Glass_Particle{effect("Glass_Break.plist", {324, 649}, overEverything),
+                                    effect("Glass_Break.plist", {441.6, 649}, overEverything)};
 constexpr std::array<Vec2, 2> overPane{{{328.8, 775.2}, {428.4, 775.2}}};
 constexpr std::size_t left = 0;
 constexpr std::size_t right = 1;

@@ -3,6 +3,7 @@
 namespace rooms::gate {
 namespace {
 
+constexpr Look turnedAround{.flipped = true, .hidden = true};
 constexpr Look ungrown{.scale = 0, .anchor = {0.5, 0}};
 constexpr Vec2 wallAt{385.2, 676.06};
 
@@ -36,8 +37,8 @@ const Places bubblePlaces{
 
 const Places panePlaces{{321.6, 671.55}, {442.8, 671.55}};
 
-Sprites bat(PropLayer& room, Vec2 at, bool flipped) {
-  return room.family("Bird_ani%dpck.png", {at, at}, {.flipped = flipped, .hidden = true});
+Sprites bat(PropLayer& room, Vec2 at, const Look& look = hidden) {
+  return room.family("Bird_ani%dpck.png", {at, at}, look);
 }
 
 }  // namespace
@@ -65,8 +66,8 @@ Castle::Castle(PropLayer& room)
       pots(room.copies("Vas_Thumbpck.png", {{681.6, 363.27}, {115.2, 363.27}})),
       flowers{room.family("Flower5%dpck.png", {{639.6, 401.13}, {705.6, 400.23}, {679.2, 401.13}}, ungrown),
               room.family("Flower5%dpck.png", {{73.2, 401.13}, {136.8, 401.13}, {106.8, 398.42}}, ungrown)},
-      bats{bat(room, {354, 784.23}, false), bat(room, {417.6, 857.24}, true), bat(room, {381.6, 836.51}, false),
-           bat(room, {448.8, 787.83}, true)},
+      bats{bat(room, {354, 784.23}), bat(room, {417.6, 857.24}, turnedAround), bat(room, {381.6, 836.51}),
+           bat(room, {448.8, 787.83}, turnedAround)},
       doorFrames(room.family("Door1_Ani%dpck.png", {{399.6, 418.25}, {399.6, 383.25}, {399.6, 383.25}}, hidden)) {}
 
 Mess::Mess(PropLayer& room)

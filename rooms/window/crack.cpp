@@ -170,7 +170,7 @@ class Tiles : public WindowJob {
 
 }  // namespace
 
-std::unique_ptr<Job> makeHammer(Scenery& scenery) { return std::make_unique<Hammering>(scenery); }
+std::unique_ptr<Job> makeHammering(Scenery& scenery) { return std::make_unique<Hammering>(scenery); }
 std::unique_ptr<Job> makeCement(Scenery& scenery) { return std::make_unique<Cement>(scenery); }
 std::unique_ptr<Job> makeTiles(Scenery& scenery) { return std::make_unique<Tiles>(scenery); }
 

@@ -43,8 +43,8 @@ inline void takeFromSupply(Tool& tool, Node& supply, Vec2 at) {
 }
 
 std::unique_ptr<Job> makeAxe(Scenery& scenery);
-std::unique_ptr<Job> makeCrane(Scenery& scenery);
-std::unique_ptr<Job> makeHammer(Scenery& scenery);
+std::unique_ptr<Job> makePillar(Scenery& scenery);
+std::unique_ptr<Job> makeHammering(Scenery& scenery);
 std::unique_ptr<Job> makeCement(Scenery& scenery);
 std::unique_ptr<Job> makeTiles(Scenery& scenery);
 std::unique_ptr<Job> makeVine(Scenery& scenery);

@@ -47,8 +47,9 @@ RoofCloseUp::RoofCloseUp(PropLayer& room)
       Roof_Tile_Dark(Roof_Popup.family("Roof0%d_use_blackpck.png", roofGaps, hidden)),
       Roof_Tile_Full(Roof_Popup.family("Roof0%d_use_Fullpck.png", roofGaps, hidden)) {
   Roof_Cement[2].setRotation(0);
-  for (const Sprite& painted : Roof_Tile_Full)
+  for (const Sprite& painted : Roof_Tile_Full) {
     Roof_Paint.emplace_back(Roof_Popup, painted.picture(), painted.position());
+  }
 }
 
 }  // namespace rooms::window

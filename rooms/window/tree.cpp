@@ -97,6 +97,6 @@ class Pillar : public WindowJob {
 }  // namespace
 
 std::unique_ptr<Job> makeAxe(Scenery& scenery) { return std::make_unique<Axe>(scenery); }
-std::unique_ptr<Job> makeCrane(Scenery& scenery) { return std::make_unique<Pillar>(scenery); }
+std::unique_ptr<Job> makePillar(Scenery& scenery) { return std::make_unique<Pillar>(scenery); }
 
 }  // namespace rooms::window

@@ -7,7 +7,7 @@
 namespace rooms::window {
 namespace {
 
-constexpr std::array jobs{makeAxe,       makeCrane,       makeHammer,    makeCement,     makeTiles,
+constexpr std::array jobs{makeAxe,       makePillar,      makeHammering, makeCement,     makeTiles,
                           makeVine,      makeDirt,        makeWallPaint, makeRoofCement, makeRoofTiles,
                           makeRoofPaint, makeFlowerCatch, makePlanting,  makeRiver};
 
