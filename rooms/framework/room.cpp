@@ -65,7 +65,7 @@ void Room::askToLeave() {
   audio().pauseAllEffects();
   audio().pauseMusic();
   director().pause();
-  add<app::Exit_PopUp_Ad_View>().setGlobalZ(1000);
+  add(app::Exit_PopUp_Ad_View::create()).setGlobalZ(1000);
 }
 
 void Room::goToNextRoom() {
