@@ -33,8 +33,7 @@ class Striker : public TrayTool {
     set(Nodes{icon, held}, State::Free);
     room.aimHint(home, dots_[0].position());
     room.pointAt(dots_, 20);
-    room.handRun();
-    room.handAction();
+    room.startHints();
   }
 
   bool isThrough() const { return std::ranges::all_of(dots_, isDone); }

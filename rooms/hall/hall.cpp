@@ -4,7 +4,7 @@
 
 namespace rooms::hall {
 
-std::unique_ptr<Scene> HallView::createScene() { return sceneOf<HallView>(); }
+std::unique_ptr<Scene> HallView::createScene() { return sceneAround(create()); }
 
 HallView::HallView() : TrayRoom(8) { init(); }
 

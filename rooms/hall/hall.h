@@ -7,6 +7,7 @@ namespace rooms::hall {
 /// Room 8: the hall, with its music system, its statue and its clock, and at last new furniture to choose.
 class HallView : public TrayRoom {
  public:
+  static std::unique_ptr<HallView> create() { return std::make_unique<HallView>(); }
   static std::unique_ptr<Scene> createScene();
 
   HallView();

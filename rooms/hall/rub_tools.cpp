@@ -5,20 +5,15 @@ namespace rooms::hall {
 BrushTool::BrushTool(TrayRoom& room, const Brush& brush, Dirt dirt, TearDown tearDown, const Action& then)
     : RubTool(room, {brush.icon, brush.held}, brushHabits({-50, 10}, &brush.dust, {-30, 50}), std::move(dirt),
               [this, tearDown, then] { endLikeBrush(tearDown, sequence(wait(0.7s), then)); }) {
-  room.onTearDown(tearDown, [this] {
-    held.run(slide(rightward), sound(slideSound));
-    icon.run(slide(rightward));
-  });
+  room.onTearDown(tearDown, [this] { sendBothAway(); });
 }
 
 void BrushTool::comeIn(Callback point) {
-  icon.run(slide(leftward));
-  held.run(show(), slide(leftward), sound(slideSound), call([this, point = std::move(point)] {
-             arrived();
-             point();
-             room.handRun();
-             room.handAction();
-           }));
+  held.show();
+  bringBoth([this, point = std::move(point)] {
+    point();
+    room.startHints();
+  });
 }
 
 WebRemover::WebRemover(TrayRoom& room, ToolPictures pictures, const Dirt& cobwebs, TearDown tearDown, Step next)

@@ -57,12 +57,10 @@ class Speaker : public HallJob {
     room.aimHint({438, 50.5}, {386.4, 531.8});
     room.hitBox().setPosition({385.2, 534.5});
     newMotor.held.setScale(0.7);
-    newMotor.held.run(slide(leftward), sound(slideSound), call([this] {
-                        newMotor.arrived();
-                        room.pointAt({388.8, 556.2});
-                        room.handRun();
-                        room.handAction();
-                      }));
+    newMotor.bringBoth([this] {
+      room.pointAt({388.8, 556.2});
+      room.startHints();
+    });
   }
 
   void fitNewMotor() {

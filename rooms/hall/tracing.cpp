@@ -41,8 +41,7 @@ class Tracing : public HallJob {
     // The marker has been in for a second, and a quick child needs no telling.
     if (reached > 0 || is(marker.held, State::Held)) return;
     room.pointAt(room.hintEnd() + Vec2{0, 35});
-    room.handRun();
-    room.handAction();
+    room.startHints();
   }
 
   void trace() {

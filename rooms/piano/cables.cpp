@@ -44,8 +44,7 @@ class Cables : public PianoJob {
       play(slideSound);
       pliers.arrived();
       cables.arrows.show();
-      room.handRun();
-      room.handAction();
+      room.startHints();
     });
   }
 

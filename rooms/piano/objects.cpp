@@ -51,8 +51,7 @@ class Objects : public PianoJob {
   void showTheWay(const Places& from, const Places& to) {
     room.aimHint(from[example], to[example]);
     for (std::size_t index = 0; index < to.size(); ++index) room.arrows()[index].setPosition(to[index]);
-    room.handRun();
-    room.handAction();
+    room.startHints();
   }
 
   bool isAtArrow(std::size_t index) const { return objects[index].meets(room.arrows()[index]); }

@@ -4,7 +4,7 @@
 
 namespace rooms::piano {
 
-std::unique_ptr<Scene> Pianou_View::createScene() { return sceneOf<Pianou_View>(); }
+std::unique_ptr<Scene> Pianou_View::createScene() { return sceneAround(create()); }
 
 Pianou_View::Pianou_View() : TrayRoom(9) { init(); }
 

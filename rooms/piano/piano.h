@@ -7,6 +7,7 @@ namespace rooms::piano {
 /// Room 9: the piano room, with its cabinet and its harp, and at last a piano to put together and play.
 class Pianou_View : public TrayRoom {
  public:
+  static std::unique_ptr<Pianou_View> create() { return std::make_unique<Pianou_View>(); }
   static std::unique_ptr<Scene> createScene();
 
   Pianou_View();

@@ -20,34 +20,26 @@ class Polishing : public PianoJob {
         if (!isDone(arrow) && room.hitBox().meets(arrow)) sprayAt(arrow);
       }
     };
-    room.onTearDown(TearDown::Spray, [this] {
-      spray.held.stopActions();
-      spray.held.run(slide(rightward), sound(slideSound));
-    });
+    room.onTearDown(TearDown::Spray, [this] { spray.sendBothAway(); });
 
     room.onSetUp(Step::Towel, [this] { bringTowel(); });
     towel.onMove = [this] {
       if (room.hitBox().meets(harp.clean)) rub();
     };
-    room.onTearDown(TearDown::Towel, [this] {
-      towel.held.run(slide(rightward), sound(slideSound));
-      towel.icon.run(slide(rightward));
-    });
+    room.onTearDown(TearDown::Towel, [this] { towel.sendBothAway(); });
   }
 
  private:
   void bringSpray() {
     room.aimHint({372, 95.5}, spraySpots[0]);
-    spray.held.run(slide(leftward), sound(slideSound), call([this] {
-                     spray.arrived();
-                     for (std::size_t index = 0; index < spraySpots.size(); ++index) {
-                       arrows[index].setPosition(spraySpots.at(index));
-                       markOpen(arrows[index]);
-                     }
-                     arrows.show();
-                     room.handRun();
-                     room.handAction();
-                   }));
+    spray.bringBoth([this] {
+      for (std::size_t index = 0; index < spraySpots.size(); ++index) {
+        arrows[index].setPosition(spraySpots.at(index));
+        markOpen(arrows[index]);
+      }
+      arrows.show();
+      room.startHints();
+    });
   }
 
   bool allSprayed() const { return std::ranges::all_of(arrows, isDone); }
@@ -87,11 +79,7 @@ class Polishing : public PianoJob {
 
   void bringTowel() {
     room.aimHint({368.4, 89.2}, {306, 740.1});
-    towel.icon.run(slide(leftward));
-    towel.held.run(slide(leftward), sound(slideSound), call([this] {
-                     towel.arrived();
-                     room.handAction();
-                   }));
+    towel.bringBoth([this] { room.handAction(); });
   }
 
   void rub() {

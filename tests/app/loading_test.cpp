@@ -29,7 +29,7 @@ TEST_F(Loading, OpensTheRoomThatIsDue) {
     level_count = room;
     open("loading");
     waitUntil(8.7s);
-    EXPECT_EQ(game.sceneName(), roomOr(room, "loading"));
+    EXPECT_EQ(game.sceneName(), room <= 9 ? std::to_string(room) : "loading");
   }
 }
 

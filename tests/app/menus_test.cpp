@@ -113,7 +113,7 @@ TEST_F(Menus, EachButtonConjuresUpItsRoomAndASecondTapChangesNothing) {
     expectAt("particles_sound.mp3", {6.5});
     waitUntil(7.6s);
     expectAt("interstitialAd", {7.5});
-    EXPECT_EQ(game.sceneName(), roomOr(room, "select"));
+    EXPECT_EQ(game.sceneName(), std::to_string(room));
   }
 }
 

@@ -6,7 +6,6 @@
 
 #include "app/bridge/host.h"
 #include "app/globals.h"
-#include "app/rooms.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "tools/harness/game.h"
@@ -69,10 +68,6 @@ class ShellTest : public testing::Test, private DesktopHost {
       if (event.name == name) times.push_back(event.time.count());
     }
     EXPECT_THAT(times, testing::Pointwise(testing::DoubleNear(0.035), seconds)) << name;
-  }
-  /// Where the player is after a screen has tried to open a room.
-  static std::string roomOr(int number, const std::string& screen) {
-    return createRoom(number) ? std::to_string(number) : screen;
   }
 
   harness::Game game;

@@ -39,8 +39,7 @@ void RubTool::present(float arrowsAbove) {
   play(slideSound);
   arrived();
   room.pointAt(dirt_.pieces, arrowsAbove);
-  room.handRun();
-  room.handAction();
+  room.startHints();
 }
 
 void RubTool::rub(std::size_t index) {

@@ -26,6 +26,12 @@ constexpr int burstZ = 100;
 
 TrayRoom::TrayRoom(int number) : Room(number) { listenToTouches(Touches::Swallowed); }
 
+std::unique_ptr<Scene> TrayRoom::sceneAround(std::unique_ptr<TrayRoom> room) {
+  auto scene = std::make_unique<Scene>();
+  scene->add(std::move(room));
+  return scene;
+}
+
 void TrayRoom::begin(Vec2 exitAt, Arrows arrows) {
   for (const char* voice : voices) audio().preload(voice);
   Sprite& hitBox = sprite("A_dummy_dot.png", {600, 184.8}, {.hidden = true});
@@ -131,6 +137,11 @@ void TrayRoom::pointAt(Vec2 place) const {
 }
 
 void TrayRoom::handRun() { bounce(bouncingArrows()); }
+
+void TrayRoom::startHints() {
+  handRun();
+  handAction();
+}
 
 void TrayRoom::bounce(const Nodes& arrows) {
   for (Node& arrow : arrows) {

@@ -73,6 +73,8 @@ class TrayRoom : public Room {
   void pointAt(Vec2 place) const;
   /// Makes the first ten arrows bounce where they stand.
   virtual void handRun();
+  /// What most set-ups end with: the arrows bounce and the hand glides.
+  void startHints();
 
   void progressBar(Progress way) const;
   Emitter& ParticleCallTools(Sparkle kind, Vec2 at = {});
@@ -91,6 +93,8 @@ class TrayRoom : public Room {
   enum class Arrows { UnderHands, OverHands };
 
   explicit TrayRoom(int number);
+
+  static std::unique_ptr<Scene> sceneAround(std::unique_ptr<TrayRoom> room);
 
   /// Adds the buttons and the head-up nodes, over the scenery and before any job, and starts the wait for step 1.
   void begin(Vec2 exitAt, Arrows arrows);

@@ -25,13 +25,23 @@ void TrayTool::sendAway() const {
   held.run(slide(upward));
 }
 
+void TrayTool::bringBoth(Callback then) {
+  if (hasIcon()) icon.run(slide(leftward));
+  held.run(slide(leftward), sound(slideSound), call([this] { arrived(); }), call(std::move(then)));
+}
+
+void TrayTool::sendBothAway() const {
+  held.run(slide(rightward), sound(slideSound));
+  if (hasIcon()) icon.run(slide(rightward));
+}
+
 void TrayTool::arrived() {
   arrived_ = true;
-  if (&held != &icon) held.hide();
+  if (hasIcon()) held.hide();
 }
 
 void TrayTool::putDown() const {
-  if (&held == &icon) return;
+  if (!hasIcon()) return;
   held.hide();
   set(icon, State::Free);
 }

@@ -36,6 +36,10 @@ class TrayTool {
   void bringIcon(Callback then) const;
   /// The icon leaves to the right, and the hidden tool upward.
   void sendAway() const;
+  /// Icon and tool slide in from the right together. `then` runs once they have arrived.
+  void bringBoth(Callback then);
+  /// Icon and tool leave to the right together.
+  void sendBothAway() const;
   /// Until this is called the tool cannot be picked up.
   void unlock() { arrived_ = true; }
   /// The tool has slid in: it is unlocked, and its held picture hides.
@@ -58,6 +62,7 @@ class TrayTool {
   void showParticle(bool shown) const;
 
  private:
+  bool hasIcon() const { return &icon != &held; }
   void pickUp();
   void follow(Vec2 finger);
   void letGo();
