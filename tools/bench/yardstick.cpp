@@ -17,6 +17,12 @@ bool looksAlike(Colour a, Colour b) {
   return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) <= 24;
 }
 
+SDL_BlendMode blendingOf(const engine::Stamp& stamp) {
+  if (stamp.additive) return SDL_BLENDMODE_ADD;
+  const bool opaque = stamp.colour.alpha == 255 && stamp.texture->solidPart() == boxOf(stamp.texture->size());
+  return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 std::array<SDL_Vertex, 4> verticesOf(const engine::Stamp& stamp) {
   const engine::Size size = stamp.texture->size();
   const auto [red, green, blue, alpha] = stamp.colour;
@@ -53,7 +59,8 @@ Yardstick::~Yardstick() {
 }
 
 SDL_Texture* Yardstick::textureFor(const engine::Stamp& stamp) {
-  SDL_Texture*& texture = textures_[{stamp.texture, stamp.additive}];
+  const SDL_BlendMode blending = blendingOf(stamp);
+  SDL_Texture*& texture = textures_[{stamp.texture, blending}];
   if (texture != nullptr) return texture;
   const auto file = rig_.fileOf(*stamp.texture);
   const engine::Size size = stamp.texture->size();
@@ -63,7 +70,7 @@ SDL_Texture* Yardstick::textureFor(const engine::Stamp& stamp) {
                                                                         SDL_PIXELFORMAT_RGBA32));
   texture = SDL_CreateTextureFromSurface(renderer_.get(), surface.get());
   if (texture == nullptr) throw SdlError("cannot give SDL's renderer a picture");
-  if (stamp.additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+  SDL_SetTextureBlendMode(texture, blending);
   return texture;
 }
 

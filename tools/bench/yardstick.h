@@ -33,7 +33,7 @@ class Yardstick {
   std::vector<engine::Colour> original_;
   platform::Owned<SDL_Window, SDL_DestroyWindow> window_;
   platform::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-  std::map<std::pair<const engine::Texture*, bool>, SDL_Texture*> textures_;  ///< the renderer owns them
+  std::map<std::pair<const engine::Texture*, SDL_BlendMode>, SDL_Texture*> textures_;  ///< the renderer owns them
   std::vector<Quad> quads_;
 };
 
