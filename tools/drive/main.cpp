@@ -157,6 +157,7 @@ std::uint32_t readSeed(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::clog.rdbuf(nullptr);  // standard error is for what has gone wrong, not for the game's log
   try {
     const std::uint32_t seed = readSeed({argv + 1, argv + argc});
     Drive drive(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets", seed);
