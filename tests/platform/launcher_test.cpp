@@ -46,10 +46,10 @@ TEST_F(RealLauncher, SaysThatThereAreNoAssets) {
 
 TEST_F(RealLauncher, PlaysWithoutASoundDeviceUntilAskedToQuit) {
   // The splash screen writes the preferences, so the game is under way once they are there.
-  std::ofstream(folder / "session") << launcher << R"( &
+  std::ofstream(folder / "script") << launcher << R"( &
       while [ ! -f tidy-castle/preferences.txt ] && kill -0 $!; do sleep 0.1; done
       sleep 0.3; kill $!; wait $!)";
-  EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none timeout 60 sh session"), 0);
+  EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none timeout 60 sh script"), 0);
   EXPECT_THAT(errors, testing::Not(testing::Contains(HasSubstr("tidy-castle:"))));
 }
 
