@@ -19,8 +19,12 @@ int level(float volume) { return static_cast<int>(std::lround(std::clamp(volume,
 SdlSpeaker::Device::Device() {
   if (!audio.isRunning()) throw SdlError("no sound device");
   Mix_Init(MIX_INIT_MP3);  // Here, because two threads must not race to it.
-  if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, bufferFrames) != 0) throw SdlError("no sound device");
+  // Always at the sounds' own rate: resampling one as it loads would cut its end, and a loop would click.
+  if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0)
+    throw SdlError("no sound device");
   Mix_AllocateChannels(usualChannels);
+  // The mixer marks a paused channel with the time of the pause, so at time 0 it cannot pause one.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
 }
 
 SdlSpeaker::SdlSpeaker(std::filesystem::path assets, MissingAsset onMissing)
