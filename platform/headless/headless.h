@@ -55,6 +55,8 @@ class SilentSpeaker : public engine::Speaker {
 
   /// The files of the loops that are not paused.
   std::vector<std::string> audibleLoops() const;
+  /// Paused ones too.
+  std::size_t loopCount() const { return loops_.size(); }
 
  private:
   struct Loop {

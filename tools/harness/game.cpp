@@ -217,6 +217,8 @@ bool Game::isPopupOpen() const { return app::open_check != 0; }
 
 std::vector<std::string> Game::audibleLoops() const { return backends_->speaker.audibleLoops(); }
 
+std::size_t Game::loopCount() const { return backends_->speaker.loopCount(); }
+
 std::vector<engine::Sprite*> Game::sprites() const {
   std::vector<engine::Sprite*> found;
   for (engine::Node* node : engine::drawingOrder(*backends_->director.scene())) {

@@ -72,6 +72,8 @@ class Game {
   rooms::Room* room() const;
   bool isPopupOpen() const;
   std::vector<std::string> audibleLoops() const;
+  /// Paused ones too: each holds a channel of the mixer.
+  std::size_t loopCount() const;
   /// All of the scene, in drawing order.
   std::vector<engine::Sprite*> sprites() const;
   std::vector<engine::Sprite*> sprites(const std::string& picture) const;

@@ -123,6 +123,7 @@ TEST_F(Bathroom, ThePaintsSoundEndsWithThePainting) {
     pull(thumbnail, paneMiddle);
     EXPECT_THAT(game.audibleLoops(), ElementsAre("paint_soundk.mp3"));
     game.up();
+    EXPECT_EQ(game.loopCount(), 1);
   }
   game.key();
   tap(players::popupNo);
