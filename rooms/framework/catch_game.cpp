@@ -57,6 +57,8 @@ void CatchGame::slide(Vec2 finger) {
 }
 
 void CatchGame::catchOne() {
+  // A full bar takes no more, so that the next move ends the game even for a child who never misses.
+  if (setup_.bar.isFull()) return;
   for (Node& thing : setup_.falling) {
     if (!thing.isVisible() || !thing.meets(setup_.hitBox)) continue;
     thing.hide();

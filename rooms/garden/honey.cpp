@@ -8,7 +8,8 @@ namespace {
 
 constexpr Burst HoneyParticle_Method = effect("Honey.plist", {0, 0}, 15);
 constexpr Look untilTheGame{.z = 10, .hidden = true};
-constexpr int dropsInFill = 3;
+// The bar's marks at which the bowl shows its first four fills; the fifth shows as the game ends.
+constexpr std::array<float, 4> fillMarks{20, 40, 60, 80};
 const Places dropPlaces{{188.4, 809.5}, {384.4, 809.5}, {580.4, 809.5}, {482.4, 809.5}, {286.4, 809.5}};
 
 class Honey : public GardenJob {
@@ -37,12 +38,17 @@ class Honey : public GardenJob {
   }
 
   void showFill() const {
-    const auto fills = static_cast<std::size_t>(game.Catch_Count() / dropsInFill);
+    // Once the game is over the bowl leaves full.
+    if (!room.isAt(Step::HoneyBowlWaiting) && !room.isAt(Step::HoneyBowlInHand)) return;
+    const auto marksReached =
+        std::ranges::count_if(fillMarks, [this](float mark) { return Honey_Bar.percent() >= mark; });
     Honey_Fill.hide();
-    if (fills > 0) Honey_Fill[fills - 1].show();
+    if (marksReached > 0) Honey_Fill[static_cast<std::size_t>(marksReached - 1)].show();
   }
 
   void finish() {
+    Honey_Fill.hide();
+    Honey_Fill[Honey_Fill.size() - 1].show();
     swarm.stopActions();
     swarm.run(CatchGame::vanish());
     Honey_Page.run(CatchGame::vanish());

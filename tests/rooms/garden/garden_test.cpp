@@ -1,4 +1,5 @@
 #include "rooms/garden/steps.h"
+#include "tests/players/catcher.h"
 #include "tests/rooms/room_test.h"
 
 namespace rooms::garden {
@@ -107,6 +108,19 @@ TEST_F(Garden, CheckpointsCountForABrushFromTheOtherPage) {
   paint({{360, 622}, {508, 894}, {284, 815}, {128, 823}});
   EXPECT_TRUE(game.sprites("house_color_04pck.png").back()->isVisible());
   EXPECT_TRUE(isShown("done_button"));
+}
+
+TEST_F(Garden, AChildWhoNeverMissesFillsTheBowlOnceAndGoesOn) {
+  playTo(Step::HoneyBowlWaiting);
+  EXPECT_EQ(players::catchEveryFall(game, {"bowl_honeypck", "honey_droppck"}, 45), 16)
+      << "the move after the last catch ends it";
+  EXPECT_TRUE(isAt(Step::HoneyCaught));
+  EXPECT_EQ(timesPlayed("drop2.mp3"), 15);
+  std::vector<std::string> fills;
+  for (const Sprite* fill : game.shown("bowl_honey_0")) fills.push_back(fill->picture());
+  EXPECT_THAT(fills, ElementsAre("bowl_honey_05pck.png"));
+  player->finish();
+  EXPECT_TRUE(isAt(Step::Done));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "rooms/window/steps.h"
+#include "tests/players/catcher.h"
 #include "tests/rooms/room_test.h"
 
 namespace rooms::window {
@@ -128,6 +129,16 @@ TEST_F(Window, TheBasketKeepsToItsLineAndCatchesOnlyWhileItMoves) {
   const long falls = timesPlayed(putBackSound);
   game.wait(10s);
   EXPECT_EQ(timesPlayed(putBackSound), falls);
+}
+
+TEST_F(Window, AChildWhoNeverMissesFillsTheBasketOnceAndGoesOn) {
+  playTo(Step::BasketWaiting);
+  const long sparkles = timesPlayed(sparkleSound);
+  EXPECT_EQ(players::catchEveryFall(game, {"Bascket1", "Flowerpck"}, 24), 9) << "the move after the last catch ends it";
+  EXPECT_TRUE(isAt(Step::FlowersCaught));
+  EXPECT_EQ(timesPlayed(sparkleSound), sparkles + 8);
+  player->finish();
+  EXPECT_TRUE(isAt(Step::Done));
 }
 
 TEST_F(Window, TheNetCannotBeTakenOnceTheRiverIsClean) {
