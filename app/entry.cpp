@@ -14,4 +14,6 @@ engine::Application& loadGame() {
   return game;
 }
 
+void reopenRoomsAfterFaults(bool reopen) { GameApp::reopenRoomsAfterFaults = reopen; }
+
 }  // namespace app

@@ -1,7 +1,11 @@
 #include "app/game_app.h"
 
+#include <iostream>
+#include <utility>
+
 #include "app/bridge/plumvex.h"
 #include "app/globals.h"
+#include "app/rooms.h"
 #include "app/screens/splash.h"
 #include "engine/director.h"
 
@@ -19,10 +23,25 @@ float bannerShare() {
   return height > 0 && height < Device_Resosultion_Height ? height / Device_Resosultion_Height : 0;
 }
 
+/// A room keeps no progress, so a fresh one costs the child only the job in hand. The other screens have no such way
+/// out, and their faults still end the game.
+bool reopenRoom(const std::exception& fault) {
+  const int number = director().scene() != nullptr ? roomNumberOf(*director().scene()) : 0;
+  if (number == 0) return false;
+  std::clog << "E/room: room " << number << " failed (" << fault.what() << ") and opens afresh\n";
+  if (std::exchange(open_check, 0) != 0) Plumvex::hideRectangleBanner();
+  audio().stopAllEffects();
+  audio().resumeMusic();
+  director().resume();
+  director().replaceScene(createRoom(number));
+  return true;
+}
+
 }  // namespace
 
 bool GameApp::onLaunch() {
   director().setFrameInterval(1.0s / 60);
+  director().setRecovery(reopenRoomsAfterFaults ? Director::Recovery(reopenRoom) : nullptr);
   // Until the design resolution is set, the window is measured in pixels.
   Device_Resosultion_Height = director().windowSize().height;
   director().setDesignResolution({768, 1024});

@@ -14,6 +14,9 @@ class GameApp : public engine::Application {
 
   /// One tick of `viewScale`: restarts the music if it has stopped, and squeezes a room that is still at full height.
   static void GetBannerHeight(engine::Node& room);
+
+  /// Read at the launch.
+  static inline bool reopenRoomsAfterFaults = false;
 };
 
 }  // namespace app

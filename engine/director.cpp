@@ -78,13 +78,21 @@ void Director::deliverInput() {
   }
 }
 
-void Director::step() {
-  if (!looping_ || ended_) return;
+void Director::playScene() {
   deliverInput();
   if (scene_ && !paused_ && !nextScene_) {
     scene_->advance(frameInterval_);
     faded_ += frameInterval_;
     if (fadingScene_ && reached(faded_, fade_)) endFade();
+  }
+}
+
+void Director::step() {
+  if (!looping_ || ended_) return;
+  try {
+    playScene();
+  } catch (const std::exception& error) {
+    if (!recovery_ || !recovery_(error)) throw;
   }
   if (nextScene_) {
     fadingScene_ = std::move(scene_);

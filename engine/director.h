@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 
 #include "engine/audio.h"
@@ -55,6 +57,11 @@ class Director {
   Scene* fadingScene() const { return fadingScene_.get(); }
   float fadeProgress() const { return fadingScene_ ? static_cast<float>(faded_ / fade_) : 1; }
 
+  /// Says whether the game goes on after the scene's own code has thrown in a step, having put things right. With
+  /// none, or when it says no, the exception leaves `step` as it came, so that no fault can hide.
+  using Recovery = std::function<bool(const std::exception&)>;
+  void setRecovery(Recovery recovery) { recovery_ = std::move(recovery); }
+
   /// While paused, time stands still in the scene but input still arrives.
   void pause() { paused_ = true; }
   void resume() { paused_ = false; }
@@ -77,6 +84,8 @@ class Director {
 
  private:
   void deliverInput();
+  /// The scene's own share of a step: its input, its actions and its scheduled callbacks.
+  void playScene();
   void putOnScreen(std::unique_ptr<Scene> scene);
   /// Lets go of the scene that has left, and of the pictures that only it used.
   void endFade();
@@ -90,6 +99,7 @@ class Director {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> nextScene_;
   std::unique_ptr<Scene> fadingScene_;
+  Recovery recovery_;
   std::shared_ptr<Texture> fadingPicture_;
   int sceneCount_ = 0;
   Seconds nextFade_{0};

@@ -25,4 +25,9 @@ std::unique_ptr<engine::Scene> createRoom(int number) {
   return ring.contains(number) ? ring.at(number)() : nullptr;
 }
 
+int roomNumberOf(const engine::Scene& scene) {
+  const auto* room = scene.layer<rooms::Room>();
+  return room != nullptr ? room->number() : 0;
+}
+
 }  // namespace app

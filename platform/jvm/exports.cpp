@@ -22,6 +22,7 @@ extern "C" {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
   static platform::JavaHost host(*vm, TIDY_AD_CLASS, TIDY_ACTIVITY_CLASS);
   app::setHost(&host);
+  app::reopenRoomsAfterFaults();
   app::loadGame();
   return JNI_VERSION_1_6;
 }

@@ -24,6 +24,7 @@ int main() {
   try {
     const std::filesystem::path assets = findAssets();
     std::set<std::string> missing;
+    app::reopenRoomsAfterFaults();
     platform::Launcher(app::loadGame(), assets, [&missing](const std::string& file) {
       if (missing.insert(file).second) complain("cannot load \"" + file + '"');
     }).run();
