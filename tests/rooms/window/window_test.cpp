@@ -141,6 +141,33 @@ TEST_F(Window, AChildWhoNeverMissesFillsTheBasketOnceAndGoesOn) {
   EXPECT_TRUE(isAt(Step::Done));
 }
 
+// The net is held still in the river, and moved once onto each piece of trash as it drifts into the middle.
+TEST_F(Window, AChildWhoNeverMissesCleansTheRiverOnceAndGoesOn) {
+  constexpr Vec2 fingerOverNet{120, 30};
+  playTo(Step::NetWaiting);
+  int moves = 0;
+  for (int frame = 0; frame < 60 * 120 && moves < 30 && !isAt(Step::RiverClean); ++frame) {
+    if (isAt(Step::NetWaiting) && !game.isPressed()) game.down(sprite("top_sidepck.png").position());
+    if (!isAt(Step::NetInHand)) {
+      if (game.isPressed()) game.up();
+      game.frame();
+      continue;
+    }
+    const auto drifting = game.shown("Roundpck");
+    const auto reaching = std::ranges::find_if(drifting, [](const Sprite* ring) { return ring->position().y < 620; });
+    if (reaching == drifting.end()) {
+      game.frame();
+      continue;
+    }
+    game.move((*reaching)->position() + fingerOverNet);
+    ++moves;
+  }
+  EXPECT_EQ(moves, 10);
+  EXPECT_TRUE(isAt(Step::RiverClean));
+  player->finish();
+  EXPECT_TRUE(isAt(Step::Done));
+}
+
 TEST_F(Window, TheNetCannotBeTakenOnceTheRiverIsClean) {
   playThrough(Step::NetEmptying, 10);
   game.wait(1.5s);
