@@ -6,9 +6,9 @@
 
 #include "app/entry.h"
 #include "rooms/framework/step_room.h"
-#include "tools/harness/game.h"
+#include "tests/players/player.h"
 
-namespace app {
+namespace rooms {
 namespace {
 
 using namespace std::chrono_literals;
@@ -27,20 +27,20 @@ struct Slip : std::runtime_error {
 const engine::Callback slipping = [] { throw Slip(); };
 
 /// The ways in which a room's own code runs, each made to throw.
-const std::vector<std::pair<const char*, void (*)(rooms::StepRoom&)>> slips{
-    {"touch", [](rooms::StepRoom& room) { room.onPress([](Vec2) { throw Slip(); }); }},
-    {"scheduled callback", [](rooms::StepRoom& room) { room.schedule(slipping, 0.1s); }},
-    {"action callback", [](rooms::StepRoom& room) { room.after(0.1s, slipping); }},
+const std::vector<std::pair<const char*, void (*)(StepRoom&)>> slips{
+    {"touch", [](StepRoom& room) { room.onPress([](Vec2) { throw Slip(); }); }},
+    {"scheduled callback", [](StepRoom& room) { room.schedule(slipping, 0.1s); }},
+    {"action callback", [](StepRoom& room) { room.after(0.1s, slipping); }},
 };
 
 /// The gate, its cutter in hand, with one of the slips waiting for the next touch or the next few frames.
-void armInTheGate(harness::Game& game, void (*arm)(rooms::StepRoom&)) {
+void armInTheGate(harness::Game& game, void (*arm)(StepRoom&)) {
   game.open("1");
   game.wait(1.1s);
   game.down(cutterIcon);
   game.move(lawn);
   ASSERT_EQ(game.room()->step(), 1);
-  arm(dynamic_cast<rooms::StepRoom&>(*game.room()));
+  arm(dynamic_cast<StepRoom&>(*game.room()));
 }
 
 void slipIn(harness::Game& game) {
@@ -62,13 +62,13 @@ class ShippedGame : public testing::Test {
  protected:
   ShippedGame() { std::clog.rdbuf(log.rdbuf()); }
   ~ShippedGame() override {
-    reopenRoomsAfterFaults(false);
+    app::reopenRoomsAfterFaults(false);
     std::clog.rdbuf(console);
   }
 
   std::stringstream log;
   std::streambuf* console = std::clog.rdbuf();
-  bool reopening = (reopenRoomsAfterFaults(), true);
+  bool reopening = (app::reopenRoomsAfterFaults(), true);
 };
 
 TEST_F(ShippedGame, OpensTheRoomAfreshAfterAFaultAndLogsIt) {
@@ -80,17 +80,14 @@ TEST_F(ShippedGame, OpensTheRoomAfreshAfterAFaultAndLogsIt) {
     EXPECT_THAT(game.names(Event::Kind::Scene), ElementsAre("1", "1")) << where;
     EXPECT_THAT(log.str(), HasSubstr("room 1 failed (a slip)")) << where;
 
-    // The finger that was down when it happened does nothing, and the fresh room plays as it should.
+    // The finger that was down when it happened does nothing, and the fresh room plays to its end.
     game.move(cutterIcon);
     game.up();
     EXPECT_EQ(game.room()->step(), 0) << where;
-    game.wait(1.1s);
-    game.down(cutterIcon);
-    game.move(lawn);
-    EXPECT_EQ(game.room()->step(), 1) << where;
     EXPECT_THAT(game.audibleLoops(), testing::IsEmpty()) << where;
+    EXPECT_NO_THROW(players::playerFor(game)->finish()) << where;
   }
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace rooms
