@@ -31,7 +31,7 @@ def great():
 
 @sound("perfect.mp3", "perfect123.mp3", loudness=VOICE)
 def perfect():
-    return say("Perfect!", "D4-B3 G3-E3")
+    return say("Perfect!", "D4-B3 G3-E3", youth=1, stretch=1)  # drawn out, its "p" is heard as a "k"
 
 
 @sound("welldone.mp3", "well_done123.mp3", loudness=VOICE)
@@ -46,9 +46,9 @@ def wonderful():
 
 @sound("you_are_very_telented.mp3", loudness=VOICE)
 def very_talented():
-    return say("You are very talented!", "A3-B3 A3 B3-D4 C#4 B3-E4 C#4 A3-G3")
+    return say("You are very talented!", "B3 A3 B3-D4 C#4 B3-E4 C#4 A3-G3")  # a gliding "you" is heard as "here"
 
 
 @sound("you_have_got_skills.mp3", loudness=VOICE)
 def got_skills():
-    return say("You have got skills!", "A3-B3 A3 A3-G3 C4-D4-G3")
+    return say("You have got skills!", "A3-C#4 B3 A3 A3-B3-F#3", youth=1, stretch=1)  # "skills" sung high is heard as "scales"
