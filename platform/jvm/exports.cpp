@@ -1,4 +1,4 @@
-// What a Java host finds in the library: the load hook and the three reward events.
+// What a Java host finds in the library: the load hook and the three reward events. The view's natives are beside.
 
 #include <jni.h>
 
@@ -20,7 +20,10 @@ void notify(void (PlumVexRewardListener::*event)()) {
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-  static platform::JavaHost host(*vm, TIDY_AD_CLASS, TIDY_ACTIVITY_CLASS);
+  JNIEnv* java = nullptr;
+  if (vm->GetEnv(reinterpret_cast<void**>(&java), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
+  // Here, where the classes of the host's own loader can be found.
+  static platform::JavaHost host(*java, TIDY_AD_CLASS, TIDY_ACTIVITY_CLASS);
   app::setHost(&host);
   app::reopenRoomsAfterFaults();
   app::loadGame();

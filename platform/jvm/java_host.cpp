@@ -34,10 +34,8 @@ class Visit {
   /// Java may not be called again once it has thrown.
   bool hasFailed() const { return !open_ || java_->ExceptionCheck() == JNI_TRUE; }
 
-  std::optional<StaticMethod> find(const std::string& path, const std::string& name, const std::string& signature) {
-    if (hasFailed()) return {};
-    jclass owner = java_->FindClass(path.c_str());
-    if (hasFailed()) return {};
+  std::optional<StaticMethod> find(jclass owner, const std::string& name, const std::string& signature) {
+    if (hasFailed() || owner == nullptr) return {};
     jmethodID id = java_->GetStaticMethodID(owner, name.c_str(), signature.c_str());
     if (hasFailed()) return {};
     return StaticMethod{owner, id};
@@ -78,13 +76,28 @@ class Visit {
   bool open_ = false;
 };
 
+/// A global reference to the class, or null if there is none by that path.
+jclass findClass(JNIEnv& java, const std::string& path) {
+  if (path.empty()) return nullptr;
+  jclass local = java.FindClass(path.c_str());
+  if (java.ExceptionCheck() == JNI_TRUE) {
+    java.ExceptionClear();
+    return nullptr;
+  }
+  auto* global = static_cast<jclass>(java.NewGlobalRef(local));
+  java.DeleteLocalRef(local);
+  return global;
+}
+
 }  // namespace
 
-JavaHost::JavaHost(JavaVM& machine, std::string adClass, std::string activityClass)
-    : machine_(machine), adClass_(std::move(adClass)), activityClass_(std::move(activityClass)) {}
+JavaHost::JavaHost(JNIEnv& java, const std::string& adClass, const std::string& activityClass)
+    : adClass_(findClass(java, adClass)), activityClass_(findClass(java, activityClass)) {
+  java.GetJavaVM(&machine_);
+}
 
 void JavaHost::tell(Class owner, const std::string& method, const Arguments& arguments) {
-  Visit java(machine_);
+  Visit java(*machine_);
   std::string types;
   std::vector<jvalue> values;
   for (const auto& argument : arguments) {
@@ -96,14 +109,14 @@ void JavaHost::tell(Class owner, const std::string& method, const Arguments& arg
       values.push_back({.l = java.toJava(std::get<std::string>(argument))});
     }
   }
-  if (const auto found = java.find(pathOf(owner), method, "(" + types + ")V")) {
+  if (const auto found = java.find(classOf(owner), method, "(" + types + ")V")) {
     java->CallStaticVoidMethodA(found->owner, found->id, values.data());
   }
 }
 
 std::string JavaHost::ask(Class owner, const std::string& method) {
-  Visit java(machine_);
-  const auto found = java.find(pathOf(owner), method, std::string("()") + stringType);
+  Visit java(*machine_);
+  const auto found = java.find(classOf(owner), method, std::string("()") + stringType);
   return found ? java.toText(java->CallStaticObjectMethod(found->owner, found->id)) : "";
 }
 

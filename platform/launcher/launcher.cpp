@@ -9,14 +9,6 @@
 namespace platform {
 namespace {
 
-std::unique_ptr<SdlSpeaker> openSpeaker(const std::filesystem::path& assets, const MissingAsset& onMissing) {
-  try {
-    return std::make_unique<SdlSpeaker>(assets, onMissing);
-  } catch (const SdlError&) {
-    return nullptr;
-  }
-}
-
 /// At full size if the display has room for that and a title bar, or else smaller.
 void fitToDisplay(SDL_Window* window) {
   SDL_Rect display;
@@ -38,14 +30,7 @@ Viewport gameAreaBy(void (*measure)(SDL_Window*, int*, int*), SDL_Window* window
 }  // namespace
 
 Launcher::Launcher(engine::Application& game, const std::filesystem::path& assets, const MissingAsset& onMissing)
-    : game_(game),
-      window_(GlWindow::Display::Desktop, game.surfaceAttributes()),
-      graphics_(assets, onMissing, SdlGraphics::Decoding::Ahead),
-      particles_(assets, onMissing),
-      speaker_(openSpeaker(assets, onMissing)),
-      director_(
-          {graphics_, particles_, speaker_ ? static_cast<engine::Speaker&>(*speaker_) : silence_, store_, random_},
-          {}) {
+    : window_(GlWindow::Display::Desktop, game.surfaceAttributes()), game_(game, assets, onMissing) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
@@ -58,25 +43,25 @@ Launcher::Launcher(engine::Application& game, const std::filesystem::path& asset
 
 void Launcher::run() {
   fitGameToWindow();
-  if (!game_.onLaunch()) throw std::runtime_error("the game did not start");
+  game_.launch();
   frameDue_ = Clock::now();
   SDL_Event event;
-  while (!director_.hasEnded()) {
-    if (inBackground_) {
+  while (!game_.director().hasEnded()) {
+    if (game_.isInBackground()) {
       if (SDL_WaitEvent(&event) != 0) handle(event);
       continue;
     }
     const engine::Seconds passed = awaitFrame();
     while (SDL_PollEvent(&event) != 0) handle(event);
     fitGameToWindow();
-    if (director_.advance(passed) == 0) continue;
-    director_.draw();
+    if (game_.advance(passed) == 0) continue;
+    game_.draw();
     SDL_GL_SwapWindow(window_.get());
   }
 }
 
 void Launcher::handle(const SDL_Event& event) {
-  if (event.type == SDL_QUIT) director_.end();
+  if (event.type == SDL_QUIT) game_.director().end();
   if (event.type == SDL_WINDOWEVENT) {
     switch (event.window.event) {
       case SDL_WINDOWEVENT_MINIMIZED:
@@ -87,32 +72,24 @@ void Launcher::handle(const SDL_Event& event) {
       default: break;
     }
   }
-  if (!inBackground_) controls_.handle(event, gameAreaBy(SDL_GetWindowSize, window_.get()));
+  if (!game_.isInBackground()) controls_.handle(event, gameAreaBy(SDL_GetWindowSize, window_.get()));
 }
 
 void Launcher::setInBackground(bool inBackground) {
-  if (std::exchange(inBackground_, inBackground) == inBackground) return;
-  if (speaker_) speaker_->setSuspended(inBackground);
-  if (inBackground) {
-    game_.onBackground();
-  } else {
-    game_.onForeground();
-    frameDue_ = Clock::now();
-  }
+  if (game_.isInBackground() == inBackground) return;
+  game_.setInBackground(inBackground);
+  frameDue_ = Clock::now();
 }
 
 engine::Seconds Launcher::awaitFrame() {
   std::this_thread::sleep_until(frameDue_);
-  const auto interval = std::chrono::duration_cast<Clock::duration>(director_.frameInterval());
+  const engine::Seconds frame = game_.director().frameInterval();
+  const auto interval = std::chrono::duration_cast<Clock::duration>(frame);
   const auto frames = 1 + (Clock::now() - frameDue_) / interval;
   frameDue_ += frames * interval;
-  return frames * director_.frameInterval();
+  return frames * frame;
 }
 
-void Launcher::fitGameToWindow() {
-  const Viewport area = gameAreaBy(SDL_GL_GetDrawableSize, window_.get());
-  graphics_.setViewport(area);
-  director_.setFrameSize({static_cast<float>(area.width), static_cast<float>(area.height)});
-}
+void Launcher::fitGameToWindow() { game_.fit(gameAreaBy(SDL_GL_GetDrawableSize, window_.get())); }
 
 }  // namespace platform

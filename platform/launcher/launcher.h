@@ -1,12 +1,8 @@
 #pragma once
 
-#include "engine/application.h"
-#include "platform/plist/plist_library.h"
 #include "platform/sdl/controls.h"
-#include "platform/sdl/file_store.h"
 #include "platform/sdl/gl_window.h"
-#include "platform/sdl/sdl_graphics.h"
-#include "platform/sdl/sdl_speaker.h"
+#include "platform/sdl/runner.h"
 
 namespace platform {
 
@@ -28,18 +24,10 @@ class Launcher {
   engine::Seconds awaitFrame();
   void fitGameToWindow();
 
-  engine::Application& game_;
   GlWindow window_;
-  SdlGraphics graphics_;
-  PlistLibrary particles_;
-  std::unique_ptr<SdlSpeaker> speaker_;  ///< null without a sound device
-  SilentSpeaker silence_;
-  FileStore store_{preferencesFile()};
-  SeededRandom random_{std::random_device()()};
-  engine::Director director_;
+  Runner game_;
   Controls controls_;
   Clock::time_point frameDue_;
-  bool inBackground_ = false;
 };
 
 }  // namespace platform

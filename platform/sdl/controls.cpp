@@ -14,17 +14,20 @@ bool isInside(Viewport area, int x, int y) {
   return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
 }
 
-/// A drag that leaves the area runs along its edge, as a finger would on a device.
 engine::Vec2 designPoint(Viewport area, int x, int y) {
-  const auto share = [](int offset, int extent) {
-    return std::clamp(static_cast<float>(offset) / static_cast<float>(extent), 0.0f, 1.0f);
-  };
-  const engine::Size frame = director().frameSize();
-  return director().fromPixel(
-      {share(x - area.x, area.width) * frame.width, share(y - area.y, area.height) * frame.height});
+  return designPoint(area, {static_cast<float>(x), static_cast<float>(y)});
 }
 
 }  // namespace
+
+engine::Vec2 designPoint(Viewport area, engine::Vec2 point) {
+  const auto share = [](float offset, int extent) {
+    return std::clamp(offset / static_cast<float>(extent), 0.0f, 1.0f);
+  };
+  const engine::Size frame = director().frameSize();
+  return director().fromPixel({share(point.x - static_cast<float>(area.x), area.width) * frame.width,
+                               share(point.y - static_cast<float>(area.y), area.height) * frame.height});
+}
 
 Viewport gameArea(int width, int height) {
   const int areaWidth = std::max(1, std::min(width, height * 3 / 4));

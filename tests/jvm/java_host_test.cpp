@@ -2,50 +2,18 @@
 
 #include <gmock/gmock.h>
 
-#include <array>
-#include <cstdarg>
-#include <cstdio>
 #include <thread>
 
 #include "app/bridge/ad_sponsor.h"
 #include "app/bridge/plumvex.h"
 #include "app/globals.h"
 #include "tests/engine/stage.h"
+#include "tests/jvm/machine.h"
 
 namespace app {
 namespace {
 
 constexpr auto ads = Host::Class::Ads;
-constexpr auto rewards = Host::Class::Activity;
-
-/// All that the machine prints, which is where its JNI checks complain.
-std::string complaints;
-
-jint JNICALL overhear(FILE* /*stream*/, const char* format, va_list arguments) {
-  std::array<char, 1024> line{};
-  const int length = std::vsnprintf(line.data(), line.size(), format, arguments);
-  complaints += line.data();
-  std::fputs(line.data(), stderr);
-  return length;
-}
-
-/// Starts the one machine that a process may have, and lets Java load the game.
-JavaVM& machine() {
-  static JavaVM* const started = [] {
-    std::string check = "-Xcheck:jni";
-    std::string classes = "-Djava.class.path=" TIDY_HOST_JAR;
-    std::string printer = "vfprintf";
-    std::array options{JavaVMOption{check.data(), nullptr}, JavaVMOption{classes.data(), nullptr},
-                       JavaVMOption{printer.data(), reinterpret_cast<void*>(overhear)}};
-    JavaVMInitArgs arguments{JNI_VERSION_1_8, options.size(), options.data(), JNI_FALSE};
-    JavaVM* created = nullptr;
-    void* environment = nullptr;
-    if (JNI_CreateJavaVM(&created, &environment, &arguments) != JNI_OK) throw std::runtime_error("Java did not start");
-    platform::JavaHost(*created, "testhost/Recorder", "").tell(ads, "load", {TIDY_GAME_LIBRARY});
-    return created;
-  }();
-  return *started;
-}
 
 class InJava : public engine::Stage {
  protected:
@@ -53,16 +21,16 @@ class InJava : public engine::Stage {
     calls();
     objectsStillHeld();
   }
-  ~InJava() override { EXPECT_EQ(std::exchange(complaints, ""), ""); }
+  ~InJava() override { EXPECT_EQ(testjava::takeComplaints(), ""); }
 
   std::string calls() { return backstage.ask(ads, "takeCalls"); }
   std::string objectsStillHeld() { return backstage.ask(ads, "objectsStillHeld"); }
   void answerWith(const std::string& text) { backstage.tell(ads, "answerWith", {text}); }
   void throwFromNextCall() { backstage.tell(ads, "throwFromNextCall", {}); }
-  void report(const std::string& event) { backstage.tell(rewards, event, {}); }
+  void report(const std::string& event) { backstage.tell(ads, "report", {event}); }
 
   /// The test's own line to Java; the game has the one that its load hook made.
-  platform::JavaHost backstage{machine(), "testhost/Recorder", "com/sdk/plumvex/PlumVexRewardedAdmob"};
+  platform::JavaHost backstage{testjava::java(), "testhost/Recorder", ""};
 };
 
 TEST_F(InJava, EachCommandReachesItsMethod) {
@@ -135,7 +103,7 @@ TEST_F(InJava, AMissingMethodOrClassDoesNotSpoilTheNextCall) {
   Plumvex::showMoreApps();
   EXPECT_EQ(host().ask(ads, "missing"), "");
   Plumvex::showMoreApps();
-  platform::JavaHost(machine(), "no/such/Class", "").tell(ads, "moreApps", {});
+  platform::JavaHost(testjava::java(), "no/such/Class", "").tell(ads, "moreApps", {});
   Plumvex::showMoreApps();
   EXPECT_EQ(calls(), "moreApps, moreApps, moreApps");
 }
@@ -151,9 +119,29 @@ TEST_F(InJava, AMethodThatThrowsDoesNotSpoilTheNextCall) {
   EXPECT_EQ(calls(), "interstitialAd, isIconLoaded, isIconLoaded, moreApps");
 }
 
+/// Whether a thread that native code attaches to Java finds the class by its name.
+bool isFoundFromANewThread(const char* path) {
+  bool found = false;
+  std::thread([path, &found] {
+    JNIEnv* java = nullptr;
+    testjava::machine().AttachCurrentThread(reinterpret_cast<void**>(&java), nullptr);
+    jclass owner = java->FindClass(path);
+    found = java->ExceptionCheck() == JNI_FALSE && owner != nullptr;
+    java->ExceptionClear();
+    testjava::machine().DetachCurrentThread();
+  }).join();
+  return found;
+}
+
+// Such a thread sees only the system's classes, as on a device, so the game must have found the host's before.
 TEST_F(InJava, AThreadThatJavaDoesNotKnowCanCallToo) {
-  std::thread(Plumvex::showMoreApps).join();
-  EXPECT_EQ(calls(), "moreApps");
+  ASSERT_FALSE(isFoundFromANewThread(TIDY_AD_CLASS));
+  ASSERT_FALSE(isFoundFromANewThread(TIDY_ACTIVITY_CLASS_PATH));
+  std::thread([] {
+    Plumvex::showMoreApps();
+    AdSponsor::RateGame();
+  }).join();
+  EXPECT_EQ(calls(), "moreApps, Review_Popup");
 }
 
 TEST_F(InJava, NoLocalReferenceIsKept) {

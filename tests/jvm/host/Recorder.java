@@ -1,11 +1,23 @@
 package testhost;
 
+import java.io.File;
+import java.io.PrintWriter;
+import java.io.StringWriter;
 import java.lang.ref.WeakReference;
+import java.lang.reflect.InvocationTargetException;
+import java.lang.reflect.Method;
+import java.net.URL;
+import java.net.URLClassLoader;
 import java.util.ArrayList;
 import java.util.List;
 
-/** Remembers what the game asks of its host, and answers as a test has told it to. */
+/**
+ * Remembers what the game asks of its host, and answers as a test has told it to. The host's own classes come from a
+ * loader of their own, as an app's do, so that a thread that Java did not start cannot find them by name.
+ */
 public class Recorder {
+  private static ClassLoader host;
+  private static String outcome = "not played";
   private static final List<String> calls = new ArrayList<>();
   private static final List<WeakReference<Object>> watched = new ArrayList<>();
   private static String answer;
@@ -30,12 +42,44 @@ public class Recorder {
     return object;
   }
 
-  static void load(String library) { System.load(library); }
-  static void answerWith(String text) { answer = text; }
+  /** Lets the host's activity class, from the given class path, load the game. */
+  static void startHost(String classPath, String activity, String library) throws Exception {
+    List<URL> places = new ArrayList<>();
+    for (String place : classPath.split(File.pathSeparator)) places.add(new File(place).toURI().toURL());
+    host = new URLClassLoader(places.toArray(new URL[0]), Recorder.class.getClassLoader());
+    run(activity, "load", library);
+  }
+
+  /** Tells the host's reward class to report an event. */
+  static void report(String event) throws Exception { run("com.sdk.plumvex.PlumVexRewardedAdmob", event); }
+
+  /** Runs one of the scripted view's plays; `outcome` says how it ended. */
+  static void play(String name) {
+    try {
+      run("testhost.view.ScriptedView", name);
+      outcome = "played";
+    } catch (Throwable failure) {
+      StringWriter trace = new StringWriter();
+      (failure instanceof InvocationTargetException ? failure.getCause() : failure).printStackTrace(
+          new PrintWriter(trace));
+      outcome = trace.toString();
+    }
+  }
+
+  static String outcome() { return outcome; }
+
+  private static void run(String className, String name, String... arguments) throws Exception {
+    Class<?>[] types = new Class<?>[arguments.length];
+    java.util.Arrays.fill(types, String.class);
+    Method method = host.loadClass(className).getDeclaredMethod(name, types);
+    method.setAccessible(true);
+    method.invoke(null, (Object[]) arguments);
+  }
+  public static void answerWith(String text) { answer = text; }
   static void answerWithNull() { answer = null; }
   static void throwFromNextCall() { throwing = true; }
 
-  static String takeCalls() {
+  public static String takeCalls() {
     String all = String.join(", ", calls);
     calls.clear();
     return all;

@@ -1,0 +1,50 @@
+package org.tidycastle.engine;
+
+/**
+ * What a Java view tells the game: its surface, its frames, its touches and keys, and the life of its activity.
+ *
+ * <p>Load the game's library first. Call every method on the one thread that draws, with the surface's GL context
+ * current there. Positions are in pixels from the view's upper left corner, as a view reports them; the game is
+ * stretched over the whole surface.
+ */
+public final class GameSurface {
+  /** The key that the game listens to. The others are the system's. */
+  public static final int BACK_KEY = 4;
+
+  private GameSurface() {}
+
+  /**
+   * The bits that the game asks of the surface: red, green, blue, alpha, depth, stencil, and the samples per pixel.
+   * Choose the surface's configuration by them.
+   */
+  public static native int[] contextAttributes();
+
+  /** A surface has been made. The first one starts the game; later ones come after the surface was lost. */
+  public static native void onSurfaceCreated(int width, int height);
+
+  public static native void onSurfaceChanged(int width, int height);
+
+  /** The surface has gone. No frame is drawn until one is created again. */
+  public static native void onSurfaceLost();
+
+  /**
+   * Draws the frame that is due at the given moment, in nanoseconds on a clock that runs steadily, such as {@link
+   * System#nanoTime()}. Returns false once the game has ended, and the activity should then finish.
+   */
+  public static native boolean onDrawFrame(long frameTimeNanos);
+
+  public static native void onTouchBegan(int pointerId, float x, float y);
+
+  public static native void onTouchMoved(int pointerId, float x, float y);
+
+  public static native void onTouchEnded(int pointerId, float x, float y);
+
+  public static native void onTouchCancelled(int pointerId, float x, float y);
+
+  public static native void onKeyReleased(int keyCode);
+
+  /** The activity has gone to the background: the game stands still, and the time away is never made up. */
+  public static native void onPause();
+
+  public static native void onResume();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/sdl/controls.h"
+#include "platform/sdl/runner.h"
+
+namespace platform {
+
+/// The game as a Java view shows it. The view brings the GL context and the clock and passes on what it hears, all on
+/// the one thread that draws; in pixels, from the view's upper left corner, as the view reports them.
+class JavaView {
+ public:
+  enum class Touch { Began, Moved, Ended, Cancelled };
+
+  static constexpr int backKey = 4;
+
+  JavaView(engine::Application& game, std::filesystem::path assets);
+
+  /// The first surface starts the game.
+  void surfaceCreated(int width, int height);
+  void surfaceChanged(int width, int height);
+  void surfaceLost();
+  /// `nanoseconds` is the moment of the frame, on any clock that runs steadily. Returns false once the game has ended.
+  bool drawFrame(std::int64_t nanoseconds);
+  /// The game follows one finger, the first that comes down while none is.
+  void touch(Touch phase, int pointer, engine::Vec2 pixel);
+  /// The game hears the back key; the system keeps the others.
+  void keyReleased(int key);
+  void setPaused(bool paused);
+
+ private:
+  void fit(int width, int height);
+  bool isListening() const { return runner_ && hasSurface_ && !paused_; }
+
+  engine::Application& game_;
+  std::filesystem::path assets_;
+  std::optional<Runner> runner_;
+  Viewport area_;
+  bool hasSurface_ = false;
+  bool paused_ = false;
+  std::optional<int> finger_;
+  std::optional<std::int64_t> lastFrame_;  ///< none yet since the game began or came back
+};
+
+}  // namespace platform

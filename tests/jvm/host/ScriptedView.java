@@ -1,0 +1,165 @@
+package testhost.view;
+
+import java.util.ArrayList;
+import java.util.List;
+import org.tidycastle.engine.GameSurface;
+import testhost.OffscreenGl;
+import testhost.Recorder;
+
+/**
+ * Plays as a Java view would, through the game's natives alone: frames with their moments, touches in pixels from the
+ * upper left corner, the back key, and the activity's pauses. Time is the view's to give, so the plays take no longer
+ * than drawing takes.
+ */
+final class ScriptedView {
+  private static final int WIDTH = 480;
+  private static final int HEIGHT = 640;
+  private static final long FRAME = 1_000_000_000L / 60;
+
+  private static long now = 1_000_000_000_000L;
+  private static final List<String> heard = new ArrayList<>();
+  private static double waited;
+
+  private ScriptedView() {}
+
+  /** From the splash into the gate, where the first creeper is cut; then back and No, and a while away. */
+  static void intoTheGate() {
+    start();
+    awaitCall("isLoadinterstitialAd", 5);
+    awaitCall("hideBanner", 10);
+    pass(3);
+
+    tapDesign(178, 421);  // Play
+    awaitCall("hideBanner", 0);
+    pass(5.5);
+    tapDesign(620, 940);  // the gate's button
+    final List<String> opening = awaitCall("interstitialAd", 3);
+    expect(waited > 1.5, "the gate opens once the wand has worked, not at once");
+    expect(opening.containsAll(List.of("showIconAd 0 " + HEIGHT + " 0 0", "bannerAdTop")),
+        "the gate hides the icon ad and shows the banner: " + opening);
+    pass(3);
+
+    final int[] creeper = pixelAtDesign(32, 364);
+    expect(isGreen(creeper), "a creeper hangs by the wheel: " + Integer.toHexString(creeper[3]));
+    cutTheFirstCreeper();
+    pass(3);
+    final int[] gone = pixelAtDesign(32, 364);
+    expect(!isGreen(gone) && isGrey(gone), "the wall shows where the creeper hung: " + Integer.toHexString(gone[3]));
+
+    GameSurface.onKeyReleased(GameSurface.BACK_KEY);
+    awaitCall("showRectangleBanner 1", 0.1);
+    pass(1.5);
+    tapDesign(384, 63);  // No
+    awaitCall("bannerAdTop", 0);
+    awaitCall("rectangleBannerHide", 0);
+
+    heard.clear();
+    awaitCall("bannerHeight", 1.1);  // the banner's tick, once a second
+    GameSurface.onPause();
+    for (int frame = 0; frame < 60; ++frame) draw(FRAME);
+    now += 600 * 1_000_000_000L;
+    GameSurface.onResume();
+    final List<String> away = awaitCall("bannerHeight", 1.1);
+    expect(waited >= 1 && away.size() == 1, "the next tick comes a second of play later, none for the time away");
+
+    GameSurface.onPause();
+    GameSurface.onSurfaceLost();
+  }
+
+  /** The back key on the splash ends the game, and the view hears of it. */
+  static void endOnTheSplash() {
+    start();
+    pass(1);
+    GameSurface.onKeyReleased(GameSurface.BACK_KEY);
+    expect(!draw(FRAME), "the game has ended");
+  }
+
+  private static void start() {
+    expect(OffscreenGl.open(WIDTH, HEIGHT, GameSurface.contextAttributes()), "no GL context");
+    GameSurface.onResume();
+    GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
+    GameSurface.onSurfaceChanged(WIDTH, HEIGHT);
+    Recorder.answerWith("YES");
+  }
+
+  /** Drags the cutter from its tray to the first creeper, while a second finger comes, wanders and goes. */
+  private static void cutTheFirstCreeper() {
+    touch(Phase.BEGAN, 3, 620, 150);
+    touch(Phase.BEGAN, 7, 700, 900);
+    touch(Phase.MOVED, 3, 500, 250);
+    touch(Phase.MOVED, 7, 700, 100);
+    touch(Phase.ENDED, 7, 700, 100);
+    for (int[] point : new int[][] {{300, 400}, {150, 500}, {78, 517}}) touch(Phase.MOVED, 3, point[0], point[1]);
+    touch(Phase.ENDED, 3, 78, 517);
+  }
+
+  private enum Phase {
+    BEGAN,
+    MOVED,
+    ENDED
+  }
+
+  private static void touch(Phase phase, int pointer, float designX, float designY) {
+    final float x = designX * WIDTH / 768;
+    final float y = (1024 - designY) * HEIGHT / 1024;
+    switch (phase) {
+      case BEGAN -> GameSurface.onTouchBegan(pointer, x, y);
+      case MOVED -> GameSurface.onTouchMoved(pointer, x, y);
+      case ENDED -> GameSurface.onTouchEnded(pointer, x, y);
+    }
+    draw(FRAME);
+  }
+
+  private static void tapDesign(float x, float y) {
+    touch(Phase.BEGAN, 0, x, y);
+    touch(Phase.ENDED, 0, x, y);
+  }
+
+  /** Red, green, blue and the whole. */
+  private static int[] pixelAtDesign(float x, float y) {
+    final int rgb = OffscreenGl.pixel(Math.round(x * WIDTH / 768), Math.round((1024 - y) * HEIGHT / 1024));
+    return new int[] {rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff, rgb};
+  }
+
+  private static boolean isGreen(int[] pixel) { return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40; }
+
+  private static boolean isGrey(int[] pixel) {
+    return Math.abs(pixel[0] - pixel[1]) < 30 && Math.abs(pixel[1] - pixel[2]) < 30;
+  }
+
+  /** Draws frames for that long, five steps' worth at a time. */
+  private static void pass(double seconds) {
+    for (long left = Math.round(seconds * 60); left > 0; left -= 5) draw(Math.min(left, 5) * FRAME);
+  }
+
+  /**
+   * Draws frame after frame until the game has made the call, and returns the calls up to it, which it forgets. The
+   * time that it took is left in `waited`.
+   */
+  private static List<String> awaitCall(String call, double mostSeconds) {
+    waited = 0;
+    for (int frames = 0; !heard.contains(call); ++frames) {
+      if (frames >= Math.round(mostSeconds * 60)) {
+        throw new AssertionError("no " + call + " within " + mostSeconds + " s, but " + heard);
+      }
+      draw(FRAME);
+      waited += 1 / 60.0;
+    }
+    final List<String> calls = heard.subList(0, heard.indexOf(call) + 1);
+    final List<String> taken = new ArrayList<>(calls);
+    calls.clear();
+    return taken;
+  }
+
+  private static boolean draw(long time) {
+    now += time;
+    final boolean goesOn = GameSurface.onDrawFrame(now);
+    String calls = Recorder.takeCalls();
+    if (!calls.isEmpty()) heard.addAll(List.of(calls.split(", ")));
+    return goesOn;
+  }
+
+  private static void expect(boolean truth, String what) {
+    if (!truth) throw new AssertionError(what);
+  }
+}

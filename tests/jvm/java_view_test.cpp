@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/jvm/java_host.h"
+#include "tests/jvm/machine.h"
+#include "tests/platform/scratch_folder.h"
+
+namespace platform {
+namespace {
+
+/// A Java view that plays the game through its natives alone, drawing with Mesa's software renderer.
+class InJavaView : public testing::Test {
+ protected:
+  InJavaView() {
+    setenv("XDG_DATA_HOME", preferences.path().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("EGL_PLATFORM", "surfaceless", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  }
+  ~InJavaView() override { EXPECT_EQ(testjava::takeComplaints(), ""); }
+
+  std::string play(const std::string& script) {
+    JavaHost backstage(testjava::java(), "testhost/Recorder", "");
+    backstage.tell(app::Host::Class::Ads, "play", {script});
+    return backstage.ask(app::Host::Class::Ads, "outcome");
+  }
+
+  ScratchFolder preferences;
+};
+
+TEST_F(InJavaView, PlaysFromTheSplashIntoTheGateAndCutsTheFirstCreeper) { EXPECT_EQ(play("intoTheGate"), "played"); }
+
+TEST_F(InJavaView, TheBackKeyOnTheSplashEndsTheGame) { EXPECT_EQ(play("endOnTheSplash"), "played"); }
+
+}  // namespace
+}  // namespace platform
