@@ -31,7 +31,7 @@ class Chandelier : public BathJob {
   void open() {
     chandelier.closeUp.openOnTap();
     bringIn(match, 0.5s);
-    room.awaitDrag(1.5s, Step::LastStickWaiting, {90, 103.7}, {366, 88.3});
+    room.awaitDrag(1.5s, Step::LastStickWaiting, {90, 103.7}, {388.2, 71.2});
   }
 
   void catchFire() {

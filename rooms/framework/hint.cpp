@@ -1,6 +1,12 @@
 #include "rooms/framework/hint.h"
 
 namespace rooms {
+namespace {
+
+// The rooms give a tap hint where the hand hovers; the fingertip, and what is to be tapped, lie this far below it.
+constexpr Vec2 handToFingertip{0, -55};
+
+}  // namespace
 
 void Hint::addPointer() {
   Hint_Pointer = &room_.sprite("pointerpck.png", {2227.15, 319.2}, {.z = 100, .hidden = true});
@@ -13,7 +19,7 @@ void Hint::dragAfter(Seconds delay, Vec2 from, Vec2 to) {
 }
 
 void Hint::tapAfter(Seconds delay, Vec2 at) {
-  Hint_C = at;
+  Hint_C = at + handToFingertip;
   room_.after(delay, [this] { GenRightPointer_Method(Mode::Tap); });
 }
 

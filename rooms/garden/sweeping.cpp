@@ -19,7 +19,7 @@ class Sweeping : public GardenJob {
     Broom.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     Dust_Hand.run(showAfter(delay + 1s));
-    room.hint().dragAfter(delay + 1s, {662.4, 59.5}, {192, 330.8});
+    room.hint().dragAfter(delay + 1s, {662.4, 59.5}, {189.3, 349.6});
   }
 
  private:
@@ -72,7 +72,7 @@ class Raking : public GardenJob {
   void arrive(Seconds delay) override {
     Rake.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
-    room.awaitDrag(delay + 1s, Step::RakeWaiting, {477.6, 76.6}, {310.8, 448});
+    room.awaitDrag(delay + 1s, Step::RakeWaiting, {477.6, 76.6}, {438.5, 627.2});
   }
 
  private:

@@ -1,20 +1,71 @@
 #include "tests/players/hint_follower.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 
 namespace players {
 namespace {
 
 using harness::Event;
 
-constexpr float fingerReach = 110;  // how far beyond the middle of a pointing hand its target may lie
+constexpr int rubMoves = 24;   // a little rubbing, as a child does where the pointer stopped
+constexpr float rubWidth = 6;  // from side to side
 
 /// The hall and the piano room glide a hand, and use the pointer for their target arrows.
 const Sprite& hintPointer(const harness::Game& game) {
   const auto hands = game.sprites("A_Hand_Indication.png");
   return hands.empty() ? *game.sprites("pointerpck.png").at(0) : *hands.front();
 }
+
+/// What a child can see of every picture at one moment.
+class Look {
+ public:
+  Look(const harness::Game& game, const Sprite& pointer) {
+    for (const Sprite* sprite : game.sprites()) {
+      if (sprite == &pointer) continue;
+      const auto* bar = dynamic_cast<const engine::Bar*>(sprite);
+      seen_[sprite] = {sprite->picture(),   harness::screenBox(*sprite), harness::isShown(*sprite),
+                       sprite->isRunning(), sprite->displayedOpacity(),  bar != nullptr ? bar->percent() : 0};
+    }
+  }
+
+  /// Whether something that the finger did not carry has since faded, shown, grown or shrunk.
+  bool hasChangedSince(const Look& before, std::optional<Vec2> fingersWay = {}) const {
+    return std::ranges::any_of(seen_, [&before, fingersWay](const auto& now) {
+      const auto then = before.seen_.find(now.first);
+      return then != before.seen_.end() && now.second.changedFrom(then->second, fingersWay);
+    });
+  }
+
+ private:
+  struct Sight {
+    std::string picture;
+    Box box;
+    bool shown;
+    bool busy;
+    int opacity;
+    float percent;
+
+    float area() const { return box.size().width * box.size().height; }
+    bool changedFrom(const Sight& then, std::optional<Vec2> fingersWay) const {
+      if (percent > then.percent || picture != then.picture) return true;
+      // What the finger carried, and what was already on its way (a blink, a pulse), tells nothing.
+      if (then.busy) return false;
+      const Vec2 way = box.centre() - then.box.centre();
+      const bool carried = fingersWay && length(way - *fingersWay) < 1;
+      // Pushed along by the tool, as a catcher on its line or a leaf before the broom.
+      const bool pushed = fingersWay && !carried && length(way) >= 20;
+      const bool resized = std::abs(area() - then.area()) > 1;
+      return !carried && (opacity < then.opacity || (shown && (!then.shown || resized || pushed)));
+    }
+  };
+
+  std::map<const Sprite*, Sight> seen_;
+};
 
 class HintFollower {
  public:
@@ -23,85 +74,116 @@ class HintFollower {
   std::vector<std::string> playThrough() {
     const auto player = playerFor(game_);
     while (player->playUntil([this] { return hasNewHint(); })) {
-      if (game_.isPressed()) game_.up();
-      pointer_.rotation() == -180 ? followTap() : followDrag();
+      if (game_.isPressed()) act(&harness::Game::up);
+      // A hint that comes while one is followed is followed next, before the room's player moves again.
+      do {
+        pointer_.rotation() == -180 ? followTap() : followDrag();
+      } while (hasNewHint());
     }
     return failures_;
   }
 
  private:
+  /// Notes where the pointer shows up, at the frame in which it does.
+  void look() {
+    const bool visible = pointer_.isVisible();
+    if (visible && !wasVisible_) appearance_ = pointer_.position();
+    wasVisible_ = visible;
+  }
+
+  template <class... Args>
+  void act(void (harness::Game::*gesture)(Args...), Args... args) {
+    (game_.*gesture)(args...);
+    look();
+  }
+  void frames(int count) {
+    for (int frame = 0; frame < count; ++frame) act(&harness::Game::frame);
+  }
+
   bool hasNewHint() {
-    const bool appeared = pointer_.isVisible() && !wasVisible_;
-    wasVisible_ = pointer_.isVisible();
-    if (!appeared) return false;
-    start_ = pointer_.position();
-    return tried_.insert(game_.room()->step()).second;
+    look();
+    if (!appearance_) return false;
+    start_ = *appearance_;
+    appearance_.reset();
+    return true;
+  }
+
+  /// A hint is new when its step or its place is: one shown again after a try is not followed twice.
+  bool isNew() {
+    const int step = game_.room()->step();
+    return followed_.insert({step, std::lround(start_.x), std::lround(start_.y)}).second;
   }
 
   void fail(int step, const char* why) { failures_.push_back(std::to_string(step) + ": " + why); }
 
-  bool soundsSince(std::size_t first, std::initializer_list<std::string_view> files) const {
+  /// Whether a step other than these was written since the event numbered `first`.
+  bool stepWrittenSince(std::size_t first, std::initializer_list<int> besides) const {
     const auto& events = game_.events();
-    return std::any_of(events.begin() + static_cast<long>(first), events.end(),
-                       [&](const Event& event) { return std::ranges::find(files, event.name) != files.end(); });
+    return std::any_of(events.begin() + static_cast<long>(first), events.end(), [besides](const Event& event) {
+      return event.kind == Event::Kind::Step && std::ranges::find(besides, event.step) == besides.end();
+    });
   }
 
-  /// Everything that is picked up or tapped sends the hint away.
-  bool pressAnswers(Vec2 point) {
-    game_.down(point);
-    return !pointer_.isVisible();
-  }
-
-  /// Rubbing, sweeping and painting show in the bars and the opacities.
-  double workDone() const {
-    double sum = 0;
-    for (const Sprite* sprite : game_.sprites()) {
-      const auto* bar = dynamic_cast<const engine::Bar*>(sprite);
-      sum += bar != nullptr ? bar->percent() : -sprite->opacity();
+  /// Watches the pointer slide to its end, and counts the frames it takes.
+  std::pair<Vec2, int> watchDrag() {
+    int count = 0;
+    while (count < 300 && pointer_.isVisible()) {
+      act(&harness::Game::frame);
+      ++count;
     }
-    return sum;
+    // The slide ends exactly where the pointer vanishes; it then comes back to the start unseen.
+    const Vec2 end = pointer_.position();
+    for (int frame = 0; frame < 60 && !pointer_.isVisible(); ++frame) act(&harness::Game::frame);
+    appearance_.reset();
+    return {end, std::max(count, 1)};
   }
 
   void followDrag() {
-    Vec2 end = start_;
-    for (int frame = 0; frame < 300 && pointer_.isVisible(); ++frame) {
-      end = pointer_.position();
-      game_.frame();
-    }
-    for (int frame = 0; frame < 60 && !pointer_.isVisible(); ++frame) game_.frame();
-    const int step = game_.room()->step();
-    tried_.insert(step);
-    if (!pressAnswers(start_)) {
-      game_.up();
-      return fail(step, "nothing to pick up");
+    const auto [end, slide] = watchDrag();
+    if (!isNew()) return;
+    const int waiting = game_.room()->step();
+    const std::size_t firstEvent = game_.events().size();
+    act(&harness::Game::down, start_);
+    if (pointer_.isVisible()) {
+      act(&harness::Game::up);
+      return fail(waiting, "nothing to pick up");
     }
 
-    const double before = workDone();
-    const std::size_t firstEvent = game_.events().size();
-    for (int move = 1; move <= 120; ++move) game_.move(start_ + (end - start_) * (static_cast<float>(move) / 120));
-    const bool worked = workDone() != before;
-    game_.up();
-    game_.wait(0.55s);
-    if (!worked && soundsSince(firstEvent, {rooms::putBackSound, "tool_fly_back.mp3"})) fail(step, "ends off target");
+    // The finger takes as long as the pointer did, and then rubs a little where it stopped.
+    const int inHand = game_.room()->step();
+    // What the finger carries has come to it by the first move.
+    const auto along = [&](int move) {
+      return start_ + (end - start_) * (static_cast<float>(move) / static_cast<float>(slide));
+    };
+    act(&harness::Game::move, along(1));
+    const Look before(game_, pointer_);
+    for (int move = 2; move <= slide; ++move) act(&harness::Game::move, along(move));
+    for (int move = 0; move < rubMoves; ++move) act(&harness::Game::move, end + Vec2{move % 2 == 0 ? rubWidth : 0, 0});
+    const bool movedOn = stepWrittenSince(firstEvent, {inHand}) ||
+                         Look(game_, pointer_).hasChangedSince(before, game_.finger() - along(1));
+    act(&harness::Game::up);
+    frames(33);
+    if (!movedOn && !stepWrittenSince(firstEvent, {inHand, waiting})) fail(waiting, "ends off target");
   }
 
   void followTap() {
-    game_.wait(0.2s);
-    const int step = game_.room()->step();
-    for (const float share : {0.4f, 0.6f, 0.8f, 1.0f}) {
-      const bool answered = pressAnswers(start_ - Vec2{0, share * fingerReach});
-      game_.up();
-      wasVisible_ = pointer_.isVisible();
-      if (answered) return;
-    }
-    fail(step, "points at nothing");
+    frames(12);
+    if (!isNew()) return;
+    const int waiting = game_.room()->step();
+    const std::size_t firstEvent = game_.events().size();
+    const Look before(game_, pointer_);
+    act(&harness::Game::down, start_);
+    const bool movedOn = stepWrittenSince(firstEvent, {waiting}) || Look(game_, pointer_).hasChangedSince(before);
+    act(&harness::Game::up);
+    if (!movedOn) fail(waiting, "points at nothing");
   }
 
   harness::Game& game_;
   const Sprite& pointer_;
   bool wasVisible_ = false;
+  std::optional<Vec2> appearance_;
   Vec2 start_;
-  std::set<int> tried_;
+  std::set<std::tuple<int, long, long>> followed_;
   std::vector<std::string> failures_;
 };
 

@@ -53,8 +53,8 @@ TEST_F(Balcony, SurvivesMashing) { expectToSurviveMashing(); }
 TEST_F(Balcony, HintsLeadOn) {
   // The first hint starts on a piece of litter, which the player must not have taken by then.
   game.wait(0.99s);
-  // No fly need be where the net's hint ends, and the glue's hint takes the bottle to the ring, not its tip.
-  expectHintsToLeadOn({"3: ends off target", "20: ends off target"});
+  // No fly need be where the net's hint ends.
+  expectHintsToLeadOn({"3: ends off target"});
 }
 
 TEST_F(Balcony, AToolCaughtOnItsWayHomeKeepsItsHomeAndLeavesTheScreen) {

@@ -49,11 +49,9 @@ TEST_F(Bathroom, BusyStepsLastAsLongAsWhatTheyShow) {
 
 TEST_F(Bathroom, SurvivesMashing) { expectToSurviveMashing(); }
 
-// The match and the trowel work to the left of the finger, and these hints show the way of their working ends.
 TEST_F(Bathroom, HintsLeadOn) {
   game.wait(0.95s);  // or the player has binned the banana peel before the first hint points at it
-  expectHintsToLeadOn({"41: ends off target", "132: ends off target", "135: ends off target", "150: ends off target",
-                       "156: ends off target", "170: ends off target"});
+  expectHintsToLeadOn();
 }
 
 TEST_F(Bathroom, AToolGrabbedAgainOnItsWayHomeStaysInTheHand) {

@@ -36,10 +36,7 @@ TEST_F(Garden, IsFinishedByTouches) {
 
 TEST_F(Garden, SurvivesMashing) { expectToSurviveMashing(); }
 
-// These four tools work below the finger, and their hints put the finger itself on the work.
-TEST_F(Garden, HintsLeadOn) {
-  expectHintsToLeadOn({"0: ends off target", "3: ends off target", "9: ends off target", "26: ends off target"});
-}
+TEST_F(Garden, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(Garden, AFinishedToolNeverWaitsAgainAndLeavesTheScreen) {
   for (const auto& [done, tool] : {std::pair{Step::BedsDug, "handel"},

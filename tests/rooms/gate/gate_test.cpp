@@ -40,8 +40,7 @@ TEST_F(Gate, IsFinishedByTouchesThroughEveryStep) {
 
 TEST_F(Gate, SurvivesMashing) { expectToSurviveMashing(); }
 
-// The spray works to the left of the finger, and its hint puts the bottle itself on the glass.
-TEST_F(Gate, HintsLeadOn) { expectHintsToLeadOn({"29: ends off target"}); }
+TEST_F(Gate, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(Gate, TheLastTargetEndsItsJobOnReleaseAndNeverBringsTheWaitingStepBack) {
   for (const int done : {3, 59, 72, 76, 86, 90}) {

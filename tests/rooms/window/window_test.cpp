@@ -58,11 +58,7 @@ TEST_F(Window, IsFinishedByTouchesThroughEveryStep) {
 
 TEST_F(Window, SurvivesMashing) { expectToSurviveMashing(); }
 
-// The axe and the roof trowel work to the left of the finger, and their hints put the finger itself beside the ring.
-// The cleaner's hint stops short of the wall.
-TEST_F(Window, HintsLeadOn) {
-  expectHintsToLeadOn({"0: ends off target", "26: ends off target", "34: ends off target"});
-}
+TEST_F(Window, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(Window, TheLastGapEndsItsJobOnReleaseAndLeavesNoToolToStrand) {
   playThrough(Step::Cementing, 3);
