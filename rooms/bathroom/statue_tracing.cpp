@@ -7,6 +7,7 @@ namespace rooms::bathroom {
 namespace {
 
 constexpr Vec2 nib{-95, -50};
+constexpr Vec2 penRests{325.2, 378.6};
 constexpr float lineRadius = 2;
 constexpr Colour ink{35, 35, 35};
 constexpr const char* dotSound = "Button_Drop_Sound.mp3";
@@ -19,9 +20,17 @@ class Tracing : public BathJob {
       dots[0].show();
       play(clickSound);
     });
-    // Lifting the finger leaves the pen where it is, so that the child can take her time.
+    // Lifting the finger leaves the pen where it is, so that the child can take her time, unless she could not find it
+    // again there.
     room.onDrag([this](const Touch& touch) {
       if (room.isAt(Step::Tracing)) trace(touch.point);
+    });
+    pen.keepInReach(Step::Tracing, penRests, [this] {
+      tip.setPosition(penRests + nib);
+      if (next > 0) stretchBand();
+      // Before the first dot is met, the pen's tip rests on it.
+      const Sprite& to = next == 0 ? dots[1] : nextDot();
+      room.hint().dragAfter(0.5s, penRests, to.position() - nib);
     });
   }
 
@@ -35,12 +44,14 @@ class Tracing : public BathJob {
  private:
   void setPenDown() {
     retire(ring);
-    pen.held().run(hopTo({325.2, 378.6}, 1s));
+    pen.held().run(hopTo(penRests, 1s));
     room.schedule(room.rendomsound, 1s);
     room.awaitDrag(1s, Step::TracingWaiting, {268.8, 308.3}, {304, 350.6});
   }
 
   void trace(Vec2 finger) {
+    if (room.hint().pointer().isVisible()) room.hint().dismiss();
+    pen.held().stopActions();  // it may be on its way back into reach
     pen.held().setPosition(finger);
     tip.setPosition(finger + nib);
     if (next == 0) {
@@ -49,9 +60,7 @@ class Tracing : public BathJob {
       circle_texture_2();
       next = 1;
     }
-    const Vec2 last = dots[next - 1].position();
-    page.rubberBand.clear();
-    page.rubberBand.drawSegment(last, tip.position(), lineRadius, ink);
+    const Vec2 last = stretchBand();
     if (!tip.meets(nextDot())) return;
     play(dotSound);
     page.traceLines.drawSegment(last, nextDot().position(), lineRadius, ink);
@@ -59,6 +68,14 @@ class Tracing : public BathJob {
     ++next;
     circle_texture_2();
     if (next > dots.size()) finish();
+  }
+
+  /// From the last dot reached to the pen's tip. Returns where it starts.
+  Vec2 stretchBand() const {
+    const Vec2 last = dots[next - 1].position();
+    page.rubberBand.clear();
+    page.rubberBand.drawSegment(last, tip.position(), lineRadius, ink);
+    return last;
   }
 
   /// The outline ends where it began.

@@ -7,6 +7,11 @@
 #include "app/view_scale.h"
 
 namespace rooms {
+namespace {
+
+constexpr float fingertip = 40;
+
+}  // namespace
 
 Room::Room(int number) : number_(number) {
   app::viewScale(*this);
@@ -20,6 +25,13 @@ Sprite& Room::addButtons(const Buttons& buttons) {
   Exit_Button = &sprite(buttons.exitPicture, buttons.exitAt, {.z = buttons.z});
   Next_Button = &sprite("nextpck.png", buttons.nextParkedAt, {.z = buttons.z});
   return *Next_Button;
+}
+
+bool Room::isWithinReach(const Node& thing) const {
+  const Vec2 middle = fromScreen(thing.toScreen().bounds(thing.size()).centre());
+  const bool underAButton =
+      Exit_Button->contains(middle) || (Next_Button->isVisible() && Next_Button->contains(middle));
+  return boxOf(size()).grown(-fingertip).contains(middle) && !underAButton;
 }
 
 void Room::writeStep(int step) {

@@ -27,6 +27,9 @@ class Room : public PropLayer {
   Sprite& addButtons(const Buttons& buttons);
   const Sprite& exitButton() const { return *Exit_Button; }
   Sprite& nextButton() const { return *Next_Button; }
+  /// Whether the child can see a thing and take it again: its middle lies a fingertip inside the screen, under no
+  /// button.
+  bool isWithinReach(const Node& thing) const;
   /// Runs when the next button is touched.
   void onLeaving(Callback callback) { leaving_ = std::move(callback); }
 

@@ -31,6 +31,15 @@ void Tool::returnWith(Node& rider, Vec2 ridersHome) {
   onLetGo([this, &rider, ridersHome] { whileReturning(rider, flyTo(0.5s, ridersHome)); });
 }
 
+void Tool::keepInReach(AnyStep step, Vec2 restingPlace, Callback broughtBack) {
+  room_.onRelease([this, step, restingPlace, broughtBack = std::move(broughtBack)] {
+    if (!room_.isAt(step) || room_.isWithinReach(held())) return;
+    play(putBackSound);
+    whileReturning(held(), flyTo(0.5s, restingPlace));
+    broughtBack();
+  });
+}
+
 void Tool::showWhileHeld(Node& rider, Vec2 ridersHome) {
   onPickUp([&rider] { rider.show(); });
   onLetGo([this, &rider, ridersHome] { whileReturning(rider, sequence(flyTo(0.5s, ridersHome), hide())); });

@@ -64,6 +64,9 @@ class Tool {
   void onReach(const Node& target, Callback reached);
   /// Runs as the tool is let go, just before it starts for home.
   void onLetGo(Callback callback) { letGo_.push_back(std::move(callback)); }
+  /// For a tool that stays wherever it is let go at `step`. Let go out of sight or under a button, it flies back to
+  /// `restingPlace`, and `broughtBack` runs at once, to show the hint again.
+  void keepInReach(AnyStep step, Vec2 restingPlace, Callback broughtBack);
   /// Makes a rider fly to a home of its own when the tool is let go.
   void returnWith(Node& rider, Vec2 ridersHome);
   /// Makes another picture of the tool fly home with it.

@@ -107,9 +107,9 @@ class BathroomPlayer : public Player {
   /// Goes to the newest dot, and back to the first when no new one comes.
   void trace() {
     const Sprite* pen = find("marker_youse");
-    if (pen == nullptr) return;
+    if (pen == nullptr || pen->isRunning()) return;
     press(middleOf(*pen));
-    for (auto dots = findAll("dotpck"); step() == static_cast<int>(Step::Tracing);) {
+    for (auto dots = findAll("dotpck"); game.isPressed() && step() == static_cast<int>(Step::Tracing);) {
       scrubAt(dots.back()->position() - nib, 1);
       const auto now = findAll("dotpck");
       if (now.size() == dots.size()) scrubAt(dots.front()->position() - nib, 1);

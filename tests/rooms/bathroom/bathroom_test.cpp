@@ -75,6 +75,36 @@ TEST_F(Bathroom, AToolGrabbedAgainOnItsWayHomeStaysInTheHand) {
   }
 }
 
+TEST_F(Bathroom, ThePenComesBackIntoReachFromWhereItCannotBeFound) {
+  const Vec2 rests{325.2, 378.6};
+  const Vec2 fingerOnSecondDot = Vec2{213.6, 353.4} + Vec2{95, 50};
+  for (const Vec2 spot : {Vec2{0, 0}, Vec2{768, 1024}, Vec2{72, 955.5}, Vec2{-600, 500}}) {
+    SCOPED_TRACE(testing::Message() << spot.x << ", " << spot.y);
+    game.open("5");
+    playTo(Step::Tracing);
+    game.up();
+    pull(rests, spot);
+    game.up();
+    game.wait(0.6s);
+    EXPECT_THAT(sprite("marker_yousepck.png"), StandsAt(rests));
+    const Sprite& pointer = sprite("pointerpck.png");
+    EXPECT_TRUE(pointer.isVisible());
+    for (int frame = 0; frame < 200 && pointer.isVisible(); ++frame) game.frame();
+    EXPECT_THAT(pointer, StandsAt(fingerOnSecondDot)) << "where the hint's glide ends";
+
+    player->finish();
+  }
+  // Let go where it can be seen and taken, it stays.
+  game.open("5");
+  playTo(Step::Tracing);
+  game.up();
+  pull(rests, {600, 600});
+  game.up();
+  game.wait(1s);
+  EXPECT_THAT(sprite("marker_yousepck.png"), StandsAt(Vec2{600, 600}));
+  EXPECT_FALSE(isShown("pointer"));
+}
+
 TEST_F(Bathroom, AToolCaughtInFlightKeepsItsHome) {
   playTo(Step::SpongeWaiting);
   const Sprite& sponge = sprite("wall_Cleanerpck.png");
