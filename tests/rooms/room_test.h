@@ -7,6 +7,7 @@
 
 #include "tests/players/hint_follower.h"
 #include "tests/players/masher.h"
+#include "tests/players/upsets.h"
 
 namespace rooms {
 
@@ -99,12 +100,24 @@ class RoomTest : public testing::Test {
       SCOPED_TRACE("seed " + std::to_string(seed));
       game.open(number_);
       EXPECT_NO_THROW(players::Masher(game, seed).playThrough());
-      const auto mashed = players::picturesInView(game);
-      std::vector<std::string> differences;
-      std::ranges::set_symmetric_difference(mashed, clean, std::back_inserter(differences));
-      EXPECT_THAT(differences, IsEmpty());
-      EXPECT_THAT(game.audibleLoops(), testing::UnorderedElementsAreArray(player->lastingLoops()));
-      EXPECT_THAT(game.names(Event::Kind::Missing), IsEmpty());
+      expectToEndLike(clean);
+    }
+  }
+
+  /// Whatever breaks a gesture off, at whatever step, the room must still be played to an end like a clean one.
+  /// TIDY_SWEEP asks for it, as the full check does.
+  void expectToStrandNothing() {
+    if (std::getenv("TIDY_SWEEP") == nullptr) GTEST_SKIP() << "TIDY_SWEEP is not set";
+    player->finish();
+    game.wait(10s);
+    const auto clean = players::picturesInView(game);
+    const Vec2 nextButtonPlace = harness::screenBox(game.room()->nextButton()).centre();
+    for (int kind = 0; kind <= static_cast<int>(players::Upset::Cancel); ++kind) {
+      const auto upset = static_cast<players::Upset>(kind);
+      SCOPED_TRACE(players::nameOf(upset));
+      game.open(number_);
+      EXPECT_NO_THROW(players::playUpset(game, upset, nextButtonPlace));
+      expectToEndLike(clean);
     }
   }
 
@@ -115,6 +128,16 @@ class RoomTest : public testing::Test {
   static int setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::stoi(value) : fallback;
+  }
+
+  /// Nothing in view that `clean` lacks or the other way round, and no loop that a finished room does not keep.
+  void expectToEndLike(const std::multiset<std::string>& clean) {
+    const auto ended = players::picturesInView(game);
+    std::vector<std::string> differences;
+    std::ranges::set_symmetric_difference(ended, clean, std::back_inserter(differences));
+    EXPECT_THAT(differences, IsEmpty());
+    EXPECT_THAT(game.audibleLoops(), testing::UnorderedElementsAreArray(player->lastingLoops()));
+    EXPECT_THAT(game.names(Event::Kind::Missing), IsEmpty());
   }
 
   std::string number_;

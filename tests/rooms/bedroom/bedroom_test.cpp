@@ -38,6 +38,8 @@ TEST_F(Bedroom, IsFinishedByTouches) {
 
 TEST_F(Bedroom, SurvivesMashing) { expectToSurviveMashing(); }
 
+TEST_F(Bedroom, StrandsNothing) { expectToStrandNothing(); }
+
 // The shelf moves, so its hint is true only while the right silhouette is passing.
 TEST_F(Bedroom, HintsLeadOn) {
   game.wait(0.95s);  // or the player bins the piece that the first hint is going to point at

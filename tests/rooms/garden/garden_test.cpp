@@ -36,6 +36,8 @@ TEST_F(Garden, IsFinishedByTouches) {
 
 TEST_F(Garden, SurvivesMashing) { expectToSurviveMashing(); }
 
+TEST_F(Garden, StrandsNothing) { expectToStrandNothing(); }
+
 TEST_F(Garden, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(Garden, AFinishedToolNeverWaitsAgainAndLeavesTheScreen) {

@@ -40,6 +40,8 @@ TEST_F(Gate, IsFinishedByTouchesThroughEveryStep) {
 
 TEST_F(Gate, SurvivesMashing) { expectToSurviveMashing(); }
 
+TEST_F(Gate, StrandsNothing) { expectToStrandNothing(); }
+
 TEST_F(Gate, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(Gate, TheLastTargetEndsItsJobOnReleaseAndNeverBringsTheWaitingStepBack) {

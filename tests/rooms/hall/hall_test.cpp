@@ -44,6 +44,8 @@ TEST_F(Hall, PlaysThroughToThePianoRoom) {
 
 TEST_F(Hall, SurvivesMashing) { expectToSurviveMashing(); }
 
+TEST_F(Hall, StrandsNothing) { expectToStrandNothing(); }
+
 TEST_F(Hall, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(Hall, AStainTakes127MovesAndTheHitBoxTrailsByOne) {

@@ -41,6 +41,8 @@ TEST_F(Parrot, IsFinishedByTouchesThroughEveryStep) {
 
 TEST_F(Parrot, SurvivesMashing) { expectToSurviveMashing(); }
 
+TEST_F(Parrot, StrandsNothing) { expectToStrandNothing(); }
+
 TEST_F(Parrot, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(Parrot, ThePluckerCannotBePickedUpAfterTheLastLeaf) {

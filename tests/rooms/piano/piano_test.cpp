@@ -40,6 +40,8 @@ TEST_F(PianoRoom, PlaysThroughAndClosesTheRing) {
 
 TEST_F(PianoRoom, SurvivesMashing) { expectToSurviveMashing(); }
 
+TEST_F(PianoRoom, StrandsNothing) { expectToStrandNothing(); }
+
 // The pliers' hint ends with the finger on the string, and their jaws are far to the left of the finger.
 TEST_F(PianoRoom, HintsLeadOn) { expectHintsToLeadOn({"6: ends off target"}); }
 

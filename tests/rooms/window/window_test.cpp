@@ -58,6 +58,8 @@ TEST_F(Window, IsFinishedByTouchesThroughEveryStep) {
 
 TEST_F(Window, SurvivesMashing) { expectToSurviveMashing(); }
 
+TEST_F(Window, StrandsNothing) { expectToStrandNothing(); }
+
 TEST_F(Window, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(Window, TheLastGapEndsItsJobOnReleaseAndLeavesNoToolToStrand) {

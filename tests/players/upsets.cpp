@@ -1,0 +1,199 @@
+#include "tests/players/upsets.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "tests/players/players.h"
+
+namespace players {
+namespace {
+
+using harness::Event;
+
+constexpr std::array buttons{"done_button.png", "Next_button.png", "previous_button.png", "next_button1pck.png",
+                             "panel_dress_buttonpck.png"};
+
+/// Each time in another direction, so that every edge has its turn.
+constexpr std::array farOff{Vec2{-2000, 512}, Vec2{2768, 512}, Vec2{384, -2000}, Vec2{384, 3024}};
+
+constexpr float fingertip = 40;
+/// Long enough for a conveyor to bring a thing round again.
+constexpr Seconds patience = 8s;
+// The finger's last two moves, which nothing but what follows it copies.
+constexpr Vec2 across{3, 0};
+constexpr Vec2 up{0, 3};
+
+Vec2 corner(Upset upset) {
+  switch (upset) {
+    case Upset::LowerLeftCorner: return {0, 0};
+    case Upset::LowerRightCorner: return {harness::screen.right, 0};
+    case Upset::UpperLeftCorner: return {0, harness::screen.top};
+    default: return {harness::screen.right, harness::screen.top};
+  }
+}
+
+bool isButton(const std::string& picture) { return std::ranges::find(buttons, picture) != buttons.end(); }
+
+/// Hit boxes and pens' tips ride with the finger unseen.
+bool isUnseen(const Sprite& sprite) {
+  const std::string& picture = sprite.picture();
+  return picture == "Gen_efaultpck.png" || picture == "A_dummy_dot.png" || picture == "dotpck.png";
+}
+
+bool isVisible(const engine::Node& node) {
+  for (const engine::Node* above = &node; above != nullptr; above = above->parent()) {
+    if (!above->isVisible()) return false;
+  }
+  return node.displayedOpacity() > 0;
+}
+
+class Upsetter {
+ public:
+  Upsetter(harness::Game& game, Upset upset, Vec2 nextButtonPlace)
+      : game_(game), upset_(upset), nextButtonPlace_(nextButtonPlace), step_(game.room()->step()) {}
+
+  void playThrough() {
+    const auto player = playerFor(game_);
+    while (player->playUntil([this] { return isTime(); })) upsetNow();
+    game_.wait(10s);
+  }
+
+ private:
+  /// Once for each thing that is dragged at each step, or, for the back key, also as soon as each step is written.
+  bool isTime() {
+    for (const auto& events = game_.events(); seen_ < events.size(); ++seen_) {
+      if (events[seen_].kind == Event::Kind::Step) step_ = events[seen_].step;
+    }
+    if (!game_.isPressed()) {
+      pressedAt_.reset();
+      return upset_ == Upset::BackAndNo && !upsetWhileIdle_.contains(step_);
+    }
+    if (!pressedAt_) {
+      pressedAt_ = game_.finger();
+      pressed_ = topmostAt(game_.finger());
+      beforePress_ = centres();
+    }
+    return game_.finger() != *pressedAt_ && !upsetWhileHeld_.contains({step_, pressed_});
+  }
+
+  void upsetNow() {
+    if (!game_.isPressed()) {
+      upsetWhileIdle_.insert(step_);
+      return game_.key();  // the player answers No
+    }
+    upsetWhileHeld_.insert({step_, pressed_});
+    switch (upset_) {
+      case Upset::BackAndNo: return game_.key();  // the player lifts the finger and answers No
+      case Upset::Cancel: return game_.cancel();
+      case Upset::UnderExitButton: return letGoAt(harness::screenBox(game_.room()->exitButton()).centre());
+      case Upset::UnderNextButton: return letGoAt(nextButtonPlace_);
+      case Upset::FarOff: return letGoAt(farOff[upsets_++ % farOff.size()]);
+      case Upset::UnderOtherButton: {
+        const auto shown = shownButtons();
+        if (!shown.empty()) letGoAt(harness::screenBox(*shown[upsets_++ % shown.size()]).centre());
+        return;
+      }
+      default: return letGoAt(corner(upset_));
+    }
+  }
+
+  const Sprite* topmostAt(Vec2 point) const {
+    const auto shown = game_.shown();
+    const auto under = std::ranges::find_if(shown.rbegin(), shown.rend(), [point](const Sprite* sprite) {
+      return !isUnseen(*sprite) && harness::screenBox(*sprite).contains(point);
+    });
+    return under == shown.rend() ? nullptr : *under;
+  }
+
+  std::vector<const Sprite*> shownButtons() const {
+    std::vector<const Sprite*> shown;
+    for (const Sprite* sprite : game_.shown()) {
+      if (isButton(sprite->picture())) shown.push_back(sprite);
+    }
+    return shown;
+  }
+
+  /// One leap there, two small moves on the spot, and the finger lifts. Whatever went with the finger must then be
+  /// put away, back where it lay, or settle where the child can see it and take it again.
+  void letGoAt(Vec2 spot) {
+    game_.move(spot);
+    const auto first = centres();
+    game_.move(spot + across);
+    const auto second = centres();
+    game_.move(spot + across + up);
+    const auto third = centres();
+    std::vector<const Sprite*> carried;
+    for (const auto& [sprite, at] : third) {
+      // Some follow the finger only along a rail, or stop at the edge of a frame.
+      const Vec2 sideways = second.at(sprite) - first.at(sprite);
+      const Vec2 upward = at - second.at(sprite);
+      const bool followed = (isAbout(sideways, across) && (isAbout(upward, up) || isAbout(upward, {}))) ||
+                            (isAbout(sideways, {}) && isAbout(upward, up));
+      if (followed && isVisible(*sprite) && !isUnseen(*sprite)) carried.push_back(sprite);
+    }
+    game_.up();
+    const Seconds deadline = game_.time() + patience;
+    while (true) {
+      const auto lost = std::ranges::find_if(carried, [this](const Sprite* sprite) { return isLost(*sprite); });
+      if (lost == carried.end()) return;
+      if (game_.time() > deadline) {
+        throw std::runtime_error((*lost)->picture() + " is out of reach at step " + std::to_string(step_));
+      }
+      game_.frame();
+    }
+  }
+
+  /// Put away, back where it lay, or where the child can see it and take it again, it is not lost.
+  bool isLost(const Sprite& sprite) {
+    const bool atRest = engine::length(harness::screenBox(sprite).centre() - beforePress_[&sprite]) < 1;
+    return isVisible(sprite) && !atRest && !isWithinReach(sprite);
+  }
+
+  std::map<const Sprite*, Vec2> centres() const {
+    std::map<const Sprite*, Vec2> found;
+    for (const Sprite* sprite : game_.sprites()) found[sprite] = harness::screenBox(*sprite).centre();
+    return found;
+  }
+
+  static bool isAbout(Vec2 moved, Vec2 expected) { return engine::length(moved - expected) < 0.01; }
+
+  bool isWithinReach(const Sprite& sprite) const {
+    const Vec2 middle = harness::screenBox(sprite).centre();
+    const Sprite& next = game_.room()->nextButton();
+    const bool underAButton = harness::screenBox(game_.room()->exitButton()).contains(middle) ||
+                              (next.isVisible() && harness::screenBox(next).contains(middle));
+    return harness::screen.grown(-fingertip).contains(middle) && !underAButton;
+  }
+
+  harness::Game& game_;
+  Upset upset_;
+  Vec2 nextButtonPlace_;
+  int step_;
+  std::size_t seen_ = game_.events().size();
+  std::optional<Vec2> pressedAt_;
+  const Sprite* pressed_ = nullptr;
+  std::map<const Sprite*, Vec2> beforePress_;
+  std::set<std::pair<int, const Sprite*>> upsetWhileHeld_;
+  std::set<int> upsetWhileIdle_;
+  std::size_t upsets_ = 0;
+};
+
+}  // namespace
+
+std::string nameOf(Upset upset) {
+  static const std::array names{"lower left corner",     "lower right corner",
+                                "upper left corner",     "upper right corner",
+                                "under the exit button", "under the next button",
+                                "under another button",  "far off",
+                                "back and No",           "cancel"};
+  return names.at(static_cast<std::size_t>(upset));
+}
+
+void playUpset(harness::Game& game, Upset upset, Vec2 nextButtonPlace) {
+  Upsetter(game, upset, nextButtonPlace).playThrough();
+}
+
+}  // namespace players
