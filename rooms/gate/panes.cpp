@@ -81,7 +81,8 @@ class NewPanes : public GateJob {
   void set(std::size_t side) {
     Sprite& pane = scenery.window.newPanes[side];
     park(frames[side]);
-    glass[side].run(hopTo(pane.position(), 1s), hide());
+    // The spare pane waits on the tray at half size and grows into the window as it flies there.
+    glass[side].run(together(hopTo(pane.position(), 1s), scaleTo(1s, 2)), hide());
     pane.run(showAfter(1s));
     tray.goOut(1s);
     room.schedule(Touchwood_Sound, 1s);
