@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/players/players.h"
 
@@ -52,8 +53,8 @@ bool isVisible(const engine::Node& node) {
 
 class Upsetter {
  public:
-  Upsetter(harness::Game& game, Upset upset, Vec2 nextButtonPlace)
-      : game_(game), upset_(upset), nextButtonPlace_(nextButtonPlace), step_(game.room()->step()) {}
+  Upsetter(harness::Game& game, Upset upset, const Landmarks& landmarks)
+      : game_(game), upset_(upset), landmarks_(landmarks), step_(game.room()->step()) {}
 
   void playThrough() {
     const auto player = playerFor(game_);
@@ -89,11 +90,11 @@ class Upsetter {
       case Upset::BackAndNo: return game_.key();  // the player lifts the finger and answers No
       case Upset::Cancel: return game_.cancel();
       case Upset::UnderExitButton: return letGoAt(harness::screenBox(game_.room()->exitButton()).centre());
-      case Upset::UnderNextButton: return letGoAt(nextButtonPlace_);
+      case Upset::UnderNextButton: return letGoAt(landmarks_.nextButton);
       case Upset::FarOff: return letGoAt(farOff[upsets_++ % farOff.size()]);
       case Upset::UnderOtherButton: {
-        const auto shown = shownButtons();
-        if (!shown.empty()) letGoAt(harness::screenBox(*shown[upsets_++ % shown.size()]).centre());
+        const auto& places = landmarks_.otherButtons;
+        if (!places.empty()) letGoAt(places[upsets_++ % places.size()]);
         return;
       }
       default: return letGoAt(corner(upset_));
@@ -106,14 +107,6 @@ class Upsetter {
       return !isUnseen(*sprite) && harness::screenBox(*sprite).contains(point);
     });
     return under == shown.rend() ? nullptr : *under;
-  }
-
-  std::vector<const Sprite*> shownButtons() const {
-    std::vector<const Sprite*> shown;
-    for (const Sprite* sprite : game_.shown()) {
-      if (isButton(sprite->picture())) shown.push_back(sprite);
-    }
-    return shown;
   }
 
   /// One leap there, two small moves on the spot, and the finger lifts. Whatever went with the finger must then be
@@ -170,7 +163,7 @@ class Upsetter {
 
   harness::Game& game_;
   Upset upset_;
-  Vec2 nextButtonPlace_;
+  const Landmarks& landmarks_;
   int step_;
   std::size_t seen_ = game_.events().size();
   std::optional<Vec2> pressedAt_;
@@ -192,8 +185,27 @@ std::string nameOf(Upset upset) {
   return names.at(static_cast<std::size_t>(upset));
 }
 
-void playUpset(harness::Game& game, Upset upset, Vec2 nextButtonPlace) {
-  Upsetter(game, upset, nextButtonPlace).playThrough();
+Landmarks playCleanly(harness::Game& game) {
+  Landmarks landmarks;
+  std::map<const Sprite*, Vec2> lastSeen;
+  playerFor(game)->playUntil([&game, &lastSeen, &places = landmarks.otherButtons] {
+    for (const Sprite* sprite : game.shown()) {
+      if (!isButton(sprite->picture())) continue;
+      // Where it stands, not where it slides by.
+      const Vec2 place = harness::screenBox(*sprite).centre();
+      const bool stands = std::exchange(lastSeen[sprite], place) == place;
+      const auto isNear = [place](Vec2 known) { return engine::length(known - place) < fingertip; };
+      if (stands && std::ranges::none_of(places, isNear)) places.push_back(place);
+    }
+    return false;
+  });
+  game.wait(10s);
+  landmarks.nextButton = harness::screenBox(game.room()->nextButton()).centre();
+  return landmarks;
+}
+
+void playUpset(harness::Game& game, Upset upset, const Landmarks& landmarks) {
+  Upsetter(game, upset, landmarks).playThrough();
 }
 
 }  // namespace players

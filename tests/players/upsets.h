@@ -23,9 +23,18 @@ enum class Upset {
 
 std::string nameOf(Upset upset);
 
-/// Plays the room through with its player, and upsets the first drag at every step: in the hall and the piano room,
-/// at every step that their chain sets up. Back and No also come once at every step, while nothing is held. Returns
-/// when the room has ended and settled, or throws as its player does. `nextButtonPlace` is on the screen.
-void playUpset(harness::Game& game, Upset upset, Vec2 nextButtonPlace);
+/// Where a room's buttons stand on the screen in a clean play.
+struct Landmarks {
+  Vec2 nextButton;                 ///< at the end
+  std::vector<Vec2> otherButtons;  ///< wherever one shows at some time
+};
+
+/// Plays the room through with its player, notes where its buttons show, and lets it settle.
+Landmarks playCleanly(harness::Game& game);
+
+/// Plays the room through with its player, and upsets the drag of every thing at every step: in the hall and the piano
+/// room, at every step that their chain sets up. Back and No also come once at every step, while nothing is held.
+/// Returns when the room has ended and settled, or throws as its player does, or if a thing let go stays out of reach.
+void playUpset(harness::Game& game, Upset upset, const Landmarks& landmarks);
 
 }  // namespace players

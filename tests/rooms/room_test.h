@@ -108,15 +108,13 @@ class RoomTest : public testing::Test {
   /// TIDY_SWEEP asks for it, as the full check does.
   void expectToStrandNothing() {
     if (std::getenv("TIDY_SWEEP") == nullptr) GTEST_SKIP() << "TIDY_SWEEP is not set";
-    player->finish();
-    game.wait(10s);
+    const players::Landmarks landmarks = players::playCleanly(game);
     const auto clean = players::picturesInView(game);
-    const Vec2 nextButtonPlace = harness::screenBox(game.room()->nextButton()).centre();
     for (int kind = 0; kind <= static_cast<int>(players::Upset::Cancel); ++kind) {
       const auto upset = static_cast<players::Upset>(kind);
       SCOPED_TRACE(players::nameOf(upset));
       game.open(number_);
-      EXPECT_NO_THROW(players::playUpset(game, upset, nextButtonPlace));
+      EXPECT_NO_THROW(players::playUpset(game, upset, landmarks));
       expectToEndLike(clean);
     }
   }
