@@ -1,6 +1,7 @@
 // Five flies zigzag over the balcony from the start, until the net has caught them all.
 
 #include <algorithm>
+#include <cmath>
 
 #include "rooms/balcony/jobs.h"
 
@@ -61,6 +62,24 @@ constexpr std::array<Fidget, 5> fidgets{{
     {.at = {693.6, 146.9}, .restAtLeft = 2s},
 }};
 
+/// Where a fly is after so long on its route, which `flight` makes it fly.
+Vec2 placeAfter(const Route& route, Seconds flown) {
+  const int legs = 2 * route.zigzags;
+  const Seconds zigzagging = legs * route.leg;
+  const Seconds period = route.restBeforeOut + zigzagging + route.restBeforeBack + zigzagging;
+  const Seconds time = flown - period * std::floor(flown / period);
+  const auto zigzagged = [&route, legs](Seconds time, float stride) {
+    const float done = std::clamp(static_cast<float>(time / route.leg), 0.0f, static_cast<float>(legs));
+    const float whole = std::floor(done);
+    const float part = done - whole;
+    const bool goingDown = static_cast<int>(whole) % 2 == 0;
+    return Vec2{stride * done, goingDown ? -50 * part : -50 + 50 * part};
+  };
+  const float stride = 50 * static_cast<float>(route.out);
+  return route.start + zigzagged(time - route.restBeforeOut, stride) +
+         zigzagged(time - route.restBeforeOut - zigzagging - route.restBeforeBack, -stride);
+}
+
 Action flight(const Route& route, bool turning) {
   const auto zigzag = [&route](float stride) {
     return repeat(route.zigzags, moveBy(route.leg, {stride, -50}), moveBy(route.leg, {stride, 50}));
@@ -83,12 +102,15 @@ class Flies : public BalconyJob {
     room.onProgress([this] {
       if (net.isInHand() && std::ranges::all_of(caught, &Sprite::isVisible)) finish();
     });
+    room.schedule(countFlight, every(clockTick));
   }
 
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {net.held()});
     rings.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::NetWaiting, {636, 124.4}, {453.6, 742.8});
+    // The hint ends where a fly will be when a child who copies it gets there: as it has shown once more.
+    const Seconds copied = delay + 1s + Hint::dragRound + Hint::dragSlide;
+    room.awaitDrag(delay + 1s, Step::NetWaiting, {636, 124.4}, nearestFlyAfter(copied) - netMouth);
   }
 
  private:
@@ -124,7 +146,19 @@ class Flies : public BalconyJob {
     }
   }
 
+  /// Of the places where the flies will be so much later, the one nearest to the lowest flies' lane.
+  Vec2 nearestFlyAfter(Seconds delay) const {
+    constexpr Vec2 lowLane{498.6, 852.8};
+    Vec2 nearest = placeAfter(routes[0], flown + delay);
+    for (const Route& route : routes) {
+      const Vec2 place = placeAfter(route, flown + delay);
+      if (length(place - lowLane) < length(nearest - lowLane)) nearest = place;
+    }
+    return nearest;
+  }
+
   void finish() {
+    room.unschedule(countFlight);
     for (const Sprites& fly : flies) retire(fly);
     net.finish();
     buzz.stop();
@@ -136,6 +170,12 @@ class Flies : public BalconyJob {
     handOver(2.5s);
   }
 
+  static constexpr Vec2 netMouth{45, 110};  ///< from the finger
+  static constexpr Seconds clockTick = 0.05s;
+
+  /// The flies keep no time of their own; the hint needs to know how far along their routes they are.
+  Seconds flown{0};
+  const Callback countFlight = [this] { flown += clockTick; };
   std::vector<Sprites> flies;  ///< each is two pictures, wings up and wings down
   Sprites rings;
   Sprites caught;
@@ -147,7 +187,7 @@ class Flies : public BalconyJob {
            {.waiting = Step::NetWaiting,
             .held = netPicture,
             .home = {597.6, 43.3},
-            .hitBox = {&mouth, {45, 110}},
+            .hitBox = {&mouth, netMouth},
             .riders = {{&catchLayer, {-590, -50}}}}};
 };
 

@@ -29,7 +29,10 @@ class MovingShelf : public BedroomJob {
     shelf.panel.run(wait(delay), slideIn(toTheTop));
     room.schedule(ToolCome_Sound, delay);
     room.schedule(MovingPanel_Start, delay + 1s);
-    room.awaitDrag(delay + 1s, waiting, {661.2, 301.1}, {616.8, 83.8});
+    // A child who copies the hint gets there as it shows again; this one is shown one round late, so that its
+    // silhouette is there by then.
+    room.hint().dragAfter(delay + 1s + Hint::dragRound, {661.2, 301.1}, {616.8, 83.8});
+    room.stepAfter(delay + 1.1s, waiting);
   }
 
  private:

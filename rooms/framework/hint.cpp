@@ -29,7 +29,7 @@ void Hint::GenRightPointer_Method(Mode mode) {
   if (mode == Mode::Drag) {
     Hint_Pointer->setRotation(0);
     Hint_Pointer->setPosition(Hint_A);
-    Hint_Pointer->run(forever(moveTo(2s, Hint_B), hide(), moveTo(0.5s, Hint_A), show()));
+    Hint_Pointer->run(forever(moveTo(dragSlide, Hint_B), hide(), moveTo(dragRound - dragSlide, Hint_A), show()));
   } else if (mode == Mode::Tap) {
     Hint_Pointer->setRotation(-180);
     Hint_Pointer->setPosition(Hint_C);

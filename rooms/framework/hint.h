@@ -9,6 +9,10 @@ class Hint {
  public:
   enum class Mode { Drag = 1, Tap = 2, Off = 100 };
 
+  /// A drag hint slides to its end in `dragSlide`, and is back at its start for the next round after `dragRound`.
+  static constexpr Seconds dragSlide = 2s;
+  static constexpr Seconds dragRound = 2.5s;
+
   explicit Hint(PropLayer& room) : room_(room) {}
   Hint(const Hint&) = delete;
   Hint& operator=(const Hint&) = delete;

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* jawsShut = "QZ_PPakad_Use_01.png";
 constexpr const char* jawsOpen = "QZ_PPakad_Use_02.png";
 constexpr Vec2 tug{30, 0};
+constexpr Vec2 jaws{-140, 80};  // from the middle of the held pliers
 constexpr std::array<Vec2, 4> socketArrows{{{331.2, 627.4}, {375.6, 648.1}, {454.8, 576.9}, {526.8, 575.1}}};
 
 class Cables : public PianoJob {
@@ -39,7 +40,7 @@ class Cables : public PianoJob {
 
  private:
   void bringPliers() {
-    room.aimHint({403.2, 74.8}, cables.pullSpots[0].position());
+    room.aimHint({403.2, 74.8}, cables.pullSpots[0].position() - jaws);
     pliers.bringIcon([this] {
       play(slideSound);
       pliers.arrived();
@@ -119,7 +120,7 @@ class Cables : public PianoJob {
   }
 
   const CableSet& cables = scenery.cables;
-  TrayTool pliers{room, scenery.harpTools.pliers, {.hitBoxAt = Vec2{-140, 80}, .hitBoxScale = 2}};
+  TrayTool pliers{room, scenery.harpTools.pliers, {.hitBoxAt = jaws, .hitBoxScale = 2}};
   LooseItems fresh{
       room,
       cables.fresh,

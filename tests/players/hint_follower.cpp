@@ -53,8 +53,9 @@ class Look {
     float area() const { return box.size().width * box.size().height; }
     bool changedFrom(const Sight& then, std::optional<Vec2> fingersWay) const {
       if (percent > then.percent || picture != then.picture) return true;
-      // What the finger carried, and what was already on its way (a blink, a pulse), tells nothing.
-      if (then.busy) return false;
+      // Something on its way that is stopped and taken out of view has been dealt with, as a fly caught.
+      if (then.busy) return then.shown && !shown && !busy;
+      // What the finger carried, and what was already on its way (a blink, a pulse), tells nothing else.
       const Vec2 way = box.centre() - then.box.centre();
       const bool carried = fingersWay && length(way - *fingersWay) < 1;
       // Pushed along by the tool, as a catcher on its line or a leaf before the broom.

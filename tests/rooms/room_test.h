@@ -85,10 +85,8 @@ class RoomTest : public testing::Test {
     }
   }
 
-  /// Doing what a hint shows must get the job on, but for the few that no picture's size can make true.
-  void expectHintsToLeadOn(const std::vector<std::string>& exceptions = {}) {
-    EXPECT_EQ(players::followHints(game), exceptions);
-  }
+  /// Copying any hint exactly must get the job on.
+  void expectHintsToLeadOn() { EXPECT_THAT(players::followHints(game), IsEmpty()); }
 
   /// A toddler's play must end like a clean one. MASH_SEEDS asks for more runs, MASH_FIRST for other ones.
   void expectToSurviveMashing() {

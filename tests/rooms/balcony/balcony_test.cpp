@@ -55,8 +55,7 @@ TEST_F(Balcony, StrandsNothing) { expectToStrandNothing(); }
 TEST_F(Balcony, HintsLeadOn) {
   // The first hint starts on a piece of litter, which the player must not have taken by then.
   game.wait(0.99s);
-  // No fly need be where the net's hint ends.
-  expectHintsToLeadOn({"3: ends off target"});
+  expectHintsToLeadOn();
 }
 
 TEST_F(Balcony, AToolCaughtOnItsWayHomeKeepsItsHomeAndLeavesTheScreen) {

@@ -40,10 +40,9 @@ TEST_F(Bedroom, SurvivesMashing) { expectToSurviveMashing(); }
 
 TEST_F(Bedroom, StrandsNothing) { expectToStrandNothing(); }
 
-// The shelf moves, so its hint is true only while the right silhouette is passing.
 TEST_F(Bedroom, HintsLeadOn) {
   game.wait(0.95s);  // or the player bins the piece that the first hint is going to point at
-  expectHintsToLeadOn({"47: ends off target"});
+  expectHintsToLeadOn();
 }
 
 TEST_F(Bedroom, TrashPickedUpTogetherGoesBackToItsOwnPlaces) {

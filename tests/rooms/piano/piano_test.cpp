@@ -42,8 +42,7 @@ TEST_F(PianoRoom, SurvivesMashing) { expectToSurviveMashing(); }
 
 TEST_F(PianoRoom, StrandsNothing) { expectToStrandNothing(); }
 
-// The pliers' hint ends with the finger on the string, and their jaws are far to the left of the finger.
-TEST_F(PianoRoom, HintsLeadOn) { expectHintsToLeadOn({"6: ends off target"}); }
+TEST_F(PianoRoom, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(PianoRoom, WhatIsTakenOnItsWayBackStaysInTheFinger) {
   struct Case {
