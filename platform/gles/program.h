@@ -26,6 +26,10 @@ class Program {
   ~Program() { glDeleteProgram(name_); }
 
   void use(const engine::Uniforms& uniforms, const Vertex* vertices) const;
+  /// Whether the current context still has it.
+  bool isAlive() const { return glIsProgram(name_) == GL_TRUE; }
+  /// Leaves its name alone when it goes: the context that it belonged to is gone, and a new one may use that name.
+  void abandon() { name_ = 0; }
 
  private:
   GLuint name_;

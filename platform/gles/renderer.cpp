@@ -41,7 +41,18 @@ const GlTexture& gl(const engine::Texture& texture) { return dynamic_cast<const 
 
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer() { compilePrograms(); }
+
+void Renderer::recoverContext() {
+  if (programs_.begin()->second.isAlive()) return GlTexture::dropKeptCanvases();
+  GlTexture::forgetContext();
+  for (auto& [source, program] : programs_) program.abandon();
+  programs_.clear();
+  batch_ = {};
+  compilePrograms();
+}
+
+void Renderer::compilePrograms() {
   // Now, or the first stroke of a brush would wait for the compiler.
   for (const std::string_view source : {plainShader, tintedShader, maskedShader, markShader}) program(source);
 }

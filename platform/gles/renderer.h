@@ -29,6 +29,12 @@ class Renderer : public engine::Graphics {
   /// What was last painted on the screen, the top row first.
   std::vector<engine::Colour> readScreen() const;
 
+  /// Reads every canvas back while the context is still current, so that none is lost if the context is.
+  void keepCanvases() { GlTexture::keepCanvases(); }
+  /// If the context has been lost since the canvases were kept, makes everything again in the current one: the
+  /// programs at once, the pictures and canvases as they are drawn. Otherwise lets go of the canvases' copies.
+  void recoverContext();
+
   std::shared_ptr<engine::Texture> makeCanvas(engine::Size size, engine::Filter filter) override;
   void paintScreen(engine::Size space, std::span<const engine::Stamp> stamps) override;
   void paintCanvas(engine::Texture& canvas, engine::Colour backdrop, std::span<const engine::Stamp> stamps) override;
@@ -46,6 +52,7 @@ class Renderer : public engine::Graphics {
     friend bool operator==(const Batch&, const Batch&) = default;
   };
 
+  void compilePrograms();
   void aimAt(const engine::Texture& canvas);
   void paint(engine::Colour backdrop, std::span<const engine::Stamp> stamps);
   const Program& program(std::string_view fragmentSource);

@@ -9,10 +9,11 @@
 
 namespace platform {
 
-/// A picture or a canvas. Either keeps its top row first. It must not outlive the GL context.
+/// A picture or a canvas. Either keeps its top row first. It must not outlive the GL context, unless that context is
+/// lost with everything in it; then it is made again in the next one when it is next drawn.
 class GlTexture : public engine::Texture {
  public:
-  /// A picture, whose bitmap is fetched when it is first drawn.
+  /// A picture, whose bitmap is fetched when it is first drawn, and again in each new context.
   GlTexture(engine::Size size, std::function<Bitmap()> fetch) : size_(size), fetch_(std::move(fetch)) {}
   /// A canvas.
   GlTexture(engine::Size size, engine::Filter filter);
@@ -20,22 +21,46 @@ class GlTexture : public engine::Texture {
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture() override;
 
+  /// Reads every canvas back while the context is current, so that it can be made again as it is.
+  static void keepCanvases();
+  /// Lets go of what `keepCanvases` read.
+  static void dropKeptCanvases();
+  /// The context has been lost, and a new one is current.
+  static void forgetContext();
+
   engine::Size size() const override { return size_; }
   std::optional<engine::Box> solidPart() const override { return coverage().solid; }
   const Coverage& coverage() const;
-  GLuint name() const { return name_; }
-  GLuint framebuffer() const { return framebuffer_; }
+  GLuint name() const {
+    renew();
+    return name_;
+  }
+  GLuint framebuffer() const {
+    renew();
+    return framebuffer_;
+  }
   /// From texels of the picture to GL's texture coordinates.
   engine::Transform toCoordinates() const;
 
  private:
+  /// Counts the contexts that have been lost.
+  static unsigned contextNow();
+
+  bool isCanvas() const { return !fetch_; }
+  /// Makes the texture again if it was made in a context that has been lost.
+  void renew() const;
   void upload(const engine::Colour* pixels, engine::Filter filter) const;
+  void makeFramebuffer() const;
 
   engine::Size size_;
-  mutable std::function<Bitmap()> fetch_;
+  std::function<Bitmap()> fetch_;
+  engine::Filter filter_ = engine::Filter::Smooth;
   mutable Coverage coverage_;
+  mutable bool fetched_ = false;
   mutable GLuint name_ = 0;
-  GLuint framebuffer_ = 0;
+  mutable GLuint framebuffer_ = 0;
+  mutable unsigned context_ = contextNow();     ///< the one that the names belong to
+  mutable std::vector<engine::Colour> kept_{};  ///< a canvas's pixels, read back
 };
 
 }  // namespace platform

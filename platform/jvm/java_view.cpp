@@ -1,7 +1,10 @@
 #include "platform/jvm/java_view.h"
 
+#include <EGL/egl.h>
+
 #include <iostream>
 #include <set>
+#include <utility>
 
 namespace platform {
 
@@ -9,7 +12,10 @@ JavaView::JavaView(engine::Application& game, std::filesystem::path assets) : ga
 
 void JavaView::surfaceCreated(int width, int height) {
   hasSurface_ = true;
-  if (runner_) return fit(width, height);
+  if (runner_) {
+    mayHaveLostContext_ = true;
+    return fit(width, height);
+  }
   if (!std::filesystem::is_directory(assets_)) throw std::runtime_error("no assets folder at " + assets_.string());
   runner_.emplace(game_, assets_, [missing = std::set<std::string>()](const std::string& file) mutable {
     if (missing.insert(file).second) std::clog << "W/assets: cannot load \"" << file << "\"\n";
@@ -25,6 +31,7 @@ void JavaView::surfaceChanged(int width, int height) {
 }
 
 void JavaView::surfaceLost() {
+  keepCanvases();
   hasSurface_ = false;
   finger_.reset();
 }
@@ -33,6 +40,7 @@ bool JavaView::drawFrame(std::int64_t nanoseconds) {
   if (!runner_ || !hasSurface_) return true;
   if (runner_->director().hasEnded()) return false;
   if (paused_) return true;
+  if (std::exchange(mayHaveLostContext_, false)) runner_->renderer().recoverContext();
   const std::int64_t passed = lastFrame_ ? std::max<std::int64_t>(nanoseconds - *lastFrame_, 0) : 0;
   lastFrame_ = nanoseconds;
   runner_->advance(std::chrono::nanoseconds(passed));
@@ -64,10 +72,18 @@ void JavaView::keyReleased(int key) {
 }
 
 void JavaView::setPaused(bool paused) {
+  if (paused) keepCanvases();
   paused_ = paused;
   finger_.reset();
   lastFrame_.reset();
   if (runner_) runner_->setInBackground(paused);
+}
+
+void JavaView::keepCanvases() {
+  // Without a current context there would be nothing to read, and what was kept before would be lost.
+  if (!runner_ || !hasSurface_ || eglGetCurrentContext() == EGL_NO_CONTEXT) return;
+  runner_->renderer().keepCanvases();
+  mayHaveLostContext_ = true;
 }
 
 void JavaView::fit(int width, int height) {

@@ -32,6 +32,8 @@ class JavaView {
 
  private:
   void fit(int width, int height);
+  /// Keeps what the GL context alone holds, in case it goes.
+  void keepCanvases();
   bool isListening() const { return runner_ && hasSurface_ && !paused_; }
 
   engine::Application& game_;
@@ -40,6 +42,7 @@ class JavaView {
   Viewport area_;
   bool hasSurface_ = false;
   bool paused_ = false;
+  bool mayHaveLostContext_ = false;
   std::optional<int> finger_;
   std::optional<std::int64_t> lastFrame_;  ///< none yet since the game began or came back
 };

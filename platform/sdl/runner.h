@@ -16,6 +16,7 @@ class Runner {
   Runner(engine::Application& game, const std::filesystem::path& assets, const MissingAsset& onMissing);
 
   engine::Director& director() { return director_; }
+  Renderer& renderer() { return graphics_; }
 
   /// Runs the launch handler; throws if the game does not start.
   void launch();

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -48,9 +50,12 @@ std::shared_ptr<engine::Texture> SdlGraphics::loadTexture(const std::string& fil
   const auto decoded =
       std::make_shared<Lazy<std::optional<Bitmap>>>([path] { return bitmapOf(Surface(IMG_Load(path.c_str()))); });
   if (preloader_) preloader_->add(decoded);
-  return textures_[file] = std::make_shared<GlTexture>(*size, [this, file, decoded] {
-           if (!decoded->get()) onMissing_(file);
-           return std::move(decoded->get()).value_or(Bitmap{});
+  return textures_[file] = std::make_shared<GlTexture>(*size, [this, file, path, decoded] {
+           // The first time it comes from the preloader, and after a lost context from the file again.
+           std::optional<Bitmap> bitmap = std::exchange(decoded->get(), std::nullopt);
+           if (!bitmap) bitmap = bitmapOf(Surface(IMG_Load(path.c_str())));
+           if (!bitmap) onMissing_(file);
+           return std::move(bitmap).value_or(Bitmap{});
          });
 }
 

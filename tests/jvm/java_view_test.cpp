@@ -9,7 +9,8 @@
 namespace platform {
 namespace {
 
-/// A Java view that plays the game through its natives alone, drawing with Mesa's software renderer.
+/// A Java view that plays the game through its natives alone, drawing with Mesa's software renderer. A process has one
+/// game, so each test needs a process of its own, as ctest gives it.
 class InJavaView : public testing::Test {
  protected:
   InJavaView() {

@@ -17,13 +17,32 @@ EGLDisplay surfaceless() {
                                     : EGL_NO_DISPLAY;
 }
 
+/// The one surface and its context.
+struct Current {
+  EGLDisplay display = EGL_NO_DISPLAY;
+  EGLConfig config = nullptr;
+  EGLSurface surface = EGL_NO_SURFACE;
+  EGLContext context = EGL_NO_CONTEXT;
+} current;
+
+bool makeSurface(jint width, jint height) {
+  const std::array<EGLint, 5> size{EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+  const std::array<EGLint, 3> version{EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+  current.surface = eglCreatePbufferSurface(current.display, current.config, size.data());
+  current.context = eglCreateContext(current.display, current.config, EGL_NO_CONTEXT, version.data());
+  return current.surface != EGL_NO_SURFACE && current.context != EGL_NO_CONTEXT &&
+         eglMakeCurrent(current.display, current.surface, current.surface, current.context) == EGL_TRUE;
+}
+
 /// Red, green, blue, alpha, depth, stencil and samples, as the game asks for them.
 jboolean JNICALL open(JNIEnv* java, jclass /*owner*/, jint width, jint height, jintArray attributes) {
   std::array<jint, 7> bits{};
   if (java->GetArrayLength(attributes) != static_cast<jsize>(bits.size())) return JNI_FALSE;
   java->GetIntArrayRegion(attributes, 0, bits.size(), bits.data());
-  const EGLDisplay display = surfaceless();
-  if (display == EGL_NO_DISPLAY || eglInitialize(display, nullptr, nullptr) == EGL_FALSE) return JNI_FALSE;
+  current.display = surfaceless();
+  if (current.display == EGL_NO_DISPLAY || eglInitialize(current.display, nullptr, nullptr) == EGL_FALSE) {
+    return JNI_FALSE;
+  }
   const std::array<EGLint, 19> wanted{EGL_SURFACE_TYPE,
                                       EGL_PBUFFER_BIT,
                                       EGL_RENDERABLE_TYPE,
@@ -43,36 +62,57 @@ jboolean JNICALL open(JNIEnv* java, jclass /*owner*/, jint width, jint height, j
                                       EGL_SAMPLES,
                                       bits[6],
                                       EGL_NONE};
-  EGLConfig config = nullptr;
   EGLint found = 0;
-  if (eglChooseConfig(display, wanted.data(), &config, 1, &found) == EGL_FALSE || found == 0) return JNI_FALSE;
-  const std::array<EGLint, 5> size{EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
-  const EGLSurface surface = eglCreatePbufferSurface(display, config, size.data());
-  const std::array<EGLint, 3> version{EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+  if (eglChooseConfig(current.display, wanted.data(), &current.config, 1, &found) == EGL_FALSE || found == 0) {
+    return JNI_FALSE;
+  }
   eglBindAPI(EGL_OPENGL_ES_API);
-  const EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, version.data());
-  if (surface == EGL_NO_SURFACE || context == EGL_NO_CONTEXT) return JNI_FALSE;
-  return eglMakeCurrent(display, surface, surface, context) == EGL_TRUE ? JNI_TRUE : JNI_FALSE;
+  return makeSurface(width, height) ? JNI_TRUE : JNI_FALSE;
 }
 
-jint JNICALL pixel(JNIEnv* /*java*/, jclass /*owner*/, jint x, jint y) {
+/// Loses the surface and its context, with everything in it, and makes new ones current.
+jboolean JNICALL replace(JNIEnv* /*java*/, jclass /*owner*/, jint width, jint height) {
+  const Current old = current;
+  const bool made = makeSurface(width, height);
+  eglDestroyContext(old.display, old.context);
+  eglDestroySurface(old.display, old.surface);
+  return made ? JNI_TRUE : JNI_FALSE;
+}
+
+/// The whole screen, the top row first, as 0xRRGGBB.
+jintArray JNICALL pixels(JNIEnv* java, jclass /*owner*/) {
+  EGLint width = 0;
   EGLint height = 0;
-  eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_HEIGHT, &height);
-  std::array<GLubyte, 4> rgba{};
+  eglQuerySurface(current.display, current.surface, EGL_WIDTH, &width);
+  eglQuerySurface(current.display, current.surface, EGL_HEIGHT, &height);
+  std::vector<GLubyte> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glReadPixels(x, height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  return rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  std::vector<jint> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::size_t x = i % static_cast<std::size_t>(width);
+    const std::size_t fromBottom = static_cast<std::size_t>(height) - 1 - i / static_cast<std::size_t>(width);
+    const GLubyte* pixel = &rgba[(fromBottom * static_cast<std::size_t>(width) + x) * 4];
+    rows[i] = pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+  }
+  jintArray result = java->NewIntArray(static_cast<jsize>(rows.size()));
+  if (result != nullptr) java->SetIntArrayRegion(result, 0, static_cast<jsize>(rows.size()), rows.data());
+  return result;
 }
 
 }  // namespace
 
 void registerOffscreenGl(JNIEnv& java) {
   std::array<char, 5> openName{"open"};
-  std::array<char, 10> openSignature{"(II[I)Z"};
-  std::array<char, 6> pixelName{"pixel"};
-  std::array<char, 6> pixelSignature{"(II)I"};
-  const std::array natives{JNINativeMethod{openName.data(), openSignature.data(), reinterpret_cast<void*>(open)},
-                           JNINativeMethod{pixelName.data(), pixelSignature.data(), reinterpret_cast<void*>(pixel)}};
+  std::array<char, 8> openSignature{"(II[I)Z"};
+  std::array<char, 8> replaceName{"replace"};
+  std::array<char, 6> replaceSignature{"(II)Z"};
+  std::array<char, 7> pixelsName{"pixels"};
+  std::array<char, 5> pixelsSignature{"()[I"};
+  const std::array natives{
+      JNINativeMethod{openName.data(), openSignature.data(), reinterpret_cast<void*>(open)},
+      JNINativeMethod{replaceName.data(), replaceSignature.data(), reinterpret_cast<void*>(replace)},
+      JNINativeMethod{pixelsName.data(), pixelsSignature.data(), reinterpret_cast<void*>(pixels)}};
   jclass owner = java.FindClass("testhost/OffscreenGl");
   java.RegisterNatives(owner, natives.data(), natives.size());
   java.DeleteLocalRef(owner);

@@ -5,6 +5,9 @@ public class OffscreenGl {
   /** Makes a surface of that size current on the calling thread, configured by the game's attributes. */
   public static native boolean open(int width, int height, int[] attributes);
 
-  /** The pixel at that place, counted from the upper left corner, as 0xRRGGBB. */
-  public static native int pixel(int x, int y);
+  /** Loses the surface and its context, with all that the context held, and makes new ones current. */
+  public static native boolean replace(int width, int height);
+
+  /** The whole screen, the top row first, each pixel as 0xRRGGBB. */
+  public static native int[] pixels();
 }

@@ -1,6 +1,7 @@
 package testhost.view;
 
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.List;
 import org.tidycastle.engine.GameSurface;
 import testhost.OffscreenGl;
@@ -22,7 +23,10 @@ final class ScriptedView {
 
   private ScriptedView() {}
 
-  /** From the splash into the gate, where the first creeper is cut; then back and No, and a while away. */
+  /**
+   * From the splash into the gate, where the first creeper is cut; then back and No, a while away, and a trip away
+   * that loses the GL context.
+   */
   static void intoTheGate() {
     start();
     awaitCall("isLoadinterstitialAd", 5);
@@ -42,7 +46,7 @@ final class ScriptedView {
     final int[] creeper = pixelAtDesign(32, 364);
     expect(isGreen(creeper), "a creeper hangs by the wheel: " + Integer.toHexString(creeper[3]));
     cutTheFirstCreeper();
-    pass(3);
+    pass(5);  // until the sparkles of the burst have gone
     final int[] gone = pixelAtDesign(32, 364);
     expect(!isGreen(gone) && isGrey(gone), "the wall shows where the creeper hung: " + Integer.toHexString(gone[3]));
 
@@ -61,6 +65,16 @@ final class ScriptedView {
     GameSurface.onResume();
     final List<String> away = awaitCall("bannerHeight", 1.1);
     expect(waited >= 1 && away.size() == 1, "the next tick comes a second of play later, none for the time away");
+
+    final int[] before = screen();
+    GameSurface.onPause();
+    GameSurface.onSurfaceLost();
+    expect(OffscreenGl.replace(WIDTH, HEIGHT), "no new GL context");
+    GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
+    GameSurface.onSurfaceChanged(WIDTH, HEIGHT);
+    GameSurface.onResume();
+    draw(FRAME);
+    expect(Arrays.equals(screen(), before), "the gate looks as it did before its context was lost");
 
     GameSurface.onPause();
     GameSurface.onSurfaceLost();
@@ -117,9 +131,11 @@ final class ScriptedView {
 
   /** Red, green, blue and the whole. */
   private static int[] pixelAtDesign(float x, float y) {
-    final int rgb = OffscreenGl.pixel(Math.round(x * WIDTH / 768), Math.round((1024 - y) * HEIGHT / 1024));
+    final int rgb = screen()[Math.round((1024 - y) * HEIGHT / 1024) * WIDTH + Math.round(x * WIDTH / 768)];
     return new int[] {rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff, rgb};
   }
+
+  private static int[] screen() { return OffscreenGl.pixels(); }
 
   private static boolean isGreen(int[] pixel) { return pixel[1] > pixel[0] + 40 && pixel[1] > pixel[2] + 40; }
 

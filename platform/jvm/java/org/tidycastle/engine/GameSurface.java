@@ -19,12 +19,18 @@ public final class GameSurface {
    */
   public static native int[] contextAttributes();
 
-  /** A surface has been made. The first one starts the game; later ones come after the surface was lost. */
+  /**
+   * A surface has been made. The first one starts the game; later ones come after the surface was lost, with the
+   * same GL context or a new one.
+   */
   public static native void onSurfaceCreated(int width, int height);
 
   public static native void onSurfaceChanged(int width, int height);
 
-  /** The surface has gone. No frame is drawn until one is created again. */
+  /**
+   * The surface is going. No frame is drawn until one is created again. If its GL context goes too, the game makes
+   * all that it held again in the next one.
+   */
   public static native void onSurfaceLost();
 
   /**
@@ -43,7 +49,10 @@ public final class GameSurface {
 
   public static native void onKeyReleased(int keyCode);
 
-  /** The activity has gone to the background: the game stands still, and the time away is never made up. */
+  /**
+   * The activity has gone to the background: the game stands still, and the time away is never made up. Call it
+   * while the GL context is still current, so that nothing is lost if the context goes while the game is away.
+   */
   public static native void onPause();
 
   public static native void onResume();
