@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <utility>
@@ -33,7 +34,8 @@ void JavaView::surfaceChanged(int width, int height) {
 void JavaView::surfaceLost() {
   keepCanvases();
   hasSurface_ = false;
-  finger_.reset();
+  // The view will not tell of that finger again, and the game must not wait for it.
+  if (std::exchange(finger_, std::nullopt)) runner_->director().input().touchCancel();
 }
 
 bool JavaView::drawFrame(std::int64_t nanoseconds) {

@@ -24,8 +24,8 @@ final class ScriptedView {
   private ScriptedView() {}
 
   /**
-   * From the splash into the gate, where the first creeper is cut; then back and No, a while away, and a trip away
-   * that loses the GL context.
+   * From the splash into the gate, where the first creeper is cut; then back and No, a while away, a trip away that
+   * loses the GL context, and a surface lost under a finger.
    */
   static void intoTheGate() {
     start();
@@ -76,14 +76,23 @@ final class ScriptedView {
     draw(FRAME);
     expect(Arrays.equals(screen(), before), "the gate looks as it did before its context was lost");
 
+    touch(Phase.BEGAN, 2, 384, 500);  // on the door, which does nothing
+    GameSurface.onSurfaceLost();
+    GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
+    tapDesign(72, 955);  // the way out
+    awaitCall("showRectangleBanner 1", 0.1);
+
     GameSurface.onPause();
     GameSurface.onSurfaceLost();
   }
 
-  /** The back key on the splash ends the game, and the view hears of it. */
+  /** The back key on the splash ends the game, and the view hears of it. Other keys are the system's. */
   static void endOnTheSplash() {
     start();
     pass(1);
+    final int volumeUp = 24;
+    GameSurface.onKeyReleased(volumeUp);
+    expect(draw(FRAME), "the game goes on");
     GameSurface.onKeyReleased(GameSurface.BACK_KEY);
     expect(!draw(FRAME), "the game has ended");
   }
