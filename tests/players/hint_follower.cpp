@@ -14,6 +14,7 @@ using harness::Event;
 
 constexpr int rubMoves = 24;   // a little rubbing, as a child does where the pointer stopped
 constexpr float rubWidth = 6;  // from side to side
+constexpr float leap = 40;     // further than any hint moves its pointer in a frame
 
 /// The hall and the piano room glide a hand, and use the pointer for their target arrows.
 const Sprite& hintPointer(const harness::Game& game) {
@@ -85,11 +86,14 @@ class HintFollower {
   }
 
  private:
-  /// Notes where the pointer shows up, at the frame in which it does.
+  /// Notes where the pointer shows up, at the frame in which it does. A hint that replaces one in view makes it leap.
   void look() {
     const bool visible = pointer_.isVisible();
-    if (visible && !wasVisible_) appearance_ = pointer_.position();
+    const bool leapt = length(pointer_.position() - lastPlace_) > leap || pointer_.rotation() != lastRotation_;
+    if (visible && (!wasVisible_ || leapt)) appearance_ = pointer_.position();
     wasVisible_ = visible;
+    lastPlace_ = pointer_.position();
+    lastRotation_ = pointer_.rotation();
   }
 
   template <class... Args>
@@ -109,10 +113,10 @@ class HintFollower {
     return true;
   }
 
-  /// A hint is new when its step or its place is: one shown again after a try is not followed twice.
-  bool isNew() {
-    const int step = game_.room()->step();
-    return followed_.insert({step, std::lround(start_.x), std::lround(start_.y)}).second;
+  /// A hint is new when its step or its points are: one shown again after a try is not followed twice.
+  bool isNew(Vec2 end) {
+    const auto rounded = [](Vec2 point) { return std::pair{std::lround(point.x), std::lround(point.y)}; };
+    return followed_.insert({game_.room()->step(), rounded(start_), rounded(end)}).second;
   }
 
   void fail(int step, const char* why) { failures_.push_back(std::to_string(step) + ": " + why); }
@@ -141,7 +145,7 @@ class HintFollower {
 
   void followDrag() {
     const auto [end, slide] = watchDrag();
-    if (!isNew()) return;
+    if (!isNew(end)) return;
     const int waiting = game_.room()->step();
     const std::size_t firstEvent = game_.events().size();
     act(&harness::Game::down, start_);
@@ -169,7 +173,7 @@ class HintFollower {
 
   void followTap() {
     frames(12);
-    if (!isNew()) return;
+    if (!isNew(start_)) return;
     const int waiting = game_.room()->step();
     const std::size_t firstEvent = game_.events().size();
     const Look before(game_, pointer_);
@@ -182,9 +186,11 @@ class HintFollower {
   harness::Game& game_;
   const Sprite& pointer_;
   bool wasVisible_ = false;
+  Vec2 lastPlace_;
+  float lastRotation_ = 0;
   std::optional<Vec2> appearance_;
   Vec2 start_;
-  std::set<std::tuple<int, long, long>> followed_;
+  std::set<std::tuple<int, std::pair<long, long>, std::pair<long, long>>> followed_;
   std::vector<std::string> failures_;
 };
 

@@ -1,5 +1,8 @@
 // What all rooms share, tried in the gate.
 
+#include <optional>
+
+#include "rooms/framework/step_room.h"
 #include "tests/rooms/room_test.h"
 
 namespace rooms {
@@ -71,6 +74,30 @@ TEST_F(AnyRoom, ATouchOnBothButtonsOnlyOpensThePopup) {
   tap(game.room()->nextButton().position());
   EXPECT_EQ(game.sceneName(), "loading");
   EXPECT_THAT(game.audibleLoops(), IsEmpty());
+}
+
+// A hint drawn wrong on purpose over the room's first must be reported, and the rest of the room still followed.
+TEST_F(AnyRoom, TheHintFollowerReportsAHintThatLeadsNowhere) {
+  struct Case {
+    const char* hint;
+    Vec2 from;
+    std::optional<Vec2> to;  ///< none for a tap
+    const char* report;
+  };
+  const std::vector<Case> cases{
+      {"a drag to the lawn", cutterIcon, lawn, "0: ends off target"},
+      {"a drag that starts beside the cutter", lawn, Vec2{572.4, 753.6}, "0: nothing to pick up"},
+      {"a tap on the wall", {380, 650}, {}, "0: points at nothing"},
+      {"a tap just above the cutter", {620, 305}, {}, "0: points at nothing"},
+  };
+  for (const auto& [hint, from, to, report] : cases) {
+    SCOPED_TRACE(hint);
+    game.open("1");
+    game.wait(1.5s);
+    Hint& shown = dynamic_cast<StepRoom&>(*game.room()).hint();
+    to ? shown.dragAfter(0s, from, *to) : shown.tapAfter(0s, from);
+    EXPECT_THAT(players::followHints(game), ElementsAre(report));
+  }
 }
 
 }  // namespace
