@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/entry.h"
+#include "platform/gles/surface.h"
 #include "platform/jvm/java_view.h"
 
 namespace {
@@ -44,7 +45,7 @@ void touch(JNIEnv* java, JavaView::Touch phase, jint pointer, jfloat x, jfloat y
 extern "C" {
 
 JNIEXPORT jintArray JNICALL Java_org_tidycastle_engine_GameSurface_contextAttributes(JNIEnv* java, jclass) {
-  const engine::SurfaceAttributes asked = app::loadGame().surfaceAttributes();
+  const engine::SurfaceAttributes asked = platform::surfaceForRenderer(app::loadGame().surfaceAttributes());
   const std::array<jint, 7> bits{asked.red,   asked.green,   asked.blue,         asked.alpha,
                                  asked.depth, asked.stencil, asked.multisampling};
   jintArray attributes = java->NewIntArray(bits.size());

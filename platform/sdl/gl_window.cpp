@@ -1,5 +1,7 @@
 #include "platform/sdl/gl_window.h"
 
+#include "platform/gles/surface.h"
+
 namespace platform {
 namespace {
 
@@ -17,7 +19,8 @@ Subsystem startVideo(GlWindow::Display display) {
 
 }  // namespace
 
-GlWindow::GlWindow(Display display, const engine::SurfaceAttributes& surface) : video_(startVideo(display)) {
+GlWindow::GlWindow(Display display, const engine::SurfaceAttributes& asked) : video_(startVideo(display)) {
+  const engine::SurfaceAttributes surface = surfaceForRenderer(asked);
   if (!video_.isRunning()) throw SdlError("cannot open a display");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -26,9 +29,8 @@ GlWindow::GlWindow(Display display, const engine::SurfaceAttributes& surface) : 
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surface.green);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surface.blue);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, surface.alpha);
-  // The renderer sorts for itself and clips with masks, so depth and stencil buffers would only slow it down.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, surface.multisampling);
 
   constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

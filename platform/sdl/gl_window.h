@@ -14,7 +14,7 @@ class GlWindow {
   static constexpr int fullHeight = 1024;
 
   /// Throws if there is no display or no context to be had.
-  GlWindow(Display display, const engine::SurfaceAttributes& surface);
+  GlWindow(Display display, const engine::SurfaceAttributes& asked);
 
   SDL_Window* get() const { return window_.get(); }
 

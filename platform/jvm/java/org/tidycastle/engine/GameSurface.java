@@ -14,8 +14,8 @@ public final class GameSurface {
   private GameSurface() {}
 
   /**
-   * The bits that the game asks of the surface: red, green, blue, alpha, depth, stencil, and the samples per pixel.
-   * Choose the surface's configuration by them.
+   * The bits that the game needs of the surface: red, green, blue, alpha, depth, stencil, and the samples per pixel.
+   * Choose the surface's configuration by them before the first surface is made.
    */
   public static native int[] contextAttributes();
 
