@@ -31,7 +31,7 @@ class Chandelier : public BathJob {
   void open() {
     chandelier.closeUp.openOnTap();
     bringIn(match, 0.5s);
-    room.awaitDrag(1.5s, Step::LastStickWaiting, {90, 103.7}, {388.2, 71.2});
+    room.awaitDrag(1.5s, Step::LastStickWaiting, {90, 103.7}, {393.7, 66.9});
   }
 
   void catchFire() {

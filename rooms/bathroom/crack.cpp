@@ -71,28 +71,28 @@ struct Stroke {
 constexpr auto strokes = std::to_array<Stroke>({
     {.waiting = Step::Stroke1Waiting,
      .hintFrom = {172.8, 168.6},
-     .hintTo = {413.7, 430.8},
+     .hintTo = {417.4, 437.9},
      .trowelAt = {402, 491.3},
      .loadAt = {333.6, 419.2},
      .bricks = 1,
      .sweep = 150},
     {.waiting = Step::Stroke2Waiting,
      .hintFrom = {186, 152.3},
-     .hintTo = {198.2, 528.7},
+     .hintTo = {204.9, 537.5},
      .trowelAt = {247.2, 583.2},
      .loadAt = {180, 512},
      .bricks = 2,
      .sweep = 370},
     {.waiting = Step::Stroke3Waiting,
      .hintFrom = {177.6, 165.9},
-     .hintTo = {421.6, 627},
+     .hintTo = {427.6, 637.4},
      .trowelAt = {399.6, 686.1},
      .loadAt = {332.4, 613.1},
      .bricks = 1,
      .sweep = 150},
     {.waiting = Step::Stroke4Waiting,
      .hintFrom = {188.4, 159.5},
-     .hintTo = {193.1, 711.5},
+     .hintTo = {201.6, 720},
      .trowelAt = {250.8, 778.8},
      .loadAt = {184.8, 706.7},
      .bricks = 2,
@@ -134,7 +134,7 @@ class Masonry : public BathJob {
 
   void arrive(Seconds delay) override {
     scenery.cementTray.comeIn(delay, {bowl, icon});
-    room.awaitDrag(delay + 1s, Step::TrowelWaiting, {219.6, 35.2}, {240.8, 240.2});
+    room.awaitDrag(delay + 1s, Step::TrowelWaiting, {219.6, 35.2}, {249.7, 246.8});
   }
 
  private:

@@ -50,7 +50,7 @@ class CandleFire : public BathJob {
 
   void arrive(Seconds delay) override {
     bringIn(match, delay);
-    room.awaitDrag(delay + 1s, Step::StickWaiting, {82.8, 89.2}, {395.2, 102.8});
+    room.awaitDrag(delay + 1s, Step::StickWaiting, {82.8, 89.2}, {400.2, 102.8});
   }
 
  private:

@@ -46,7 +46,7 @@ class Tracing : public BathJob {
     retire(ring);
     pen.held().run(hopTo(penRests, 1s));
     room.schedule(room.rendomsound, 1s);
-    room.awaitDrag(1s, Step::TracingWaiting, {268.8, 308.3}, {304, 350.6});
+    room.awaitDrag(1s, Step::TracingWaiting, {268.8, 308.3}, {313, 350.6});
   }
 
   void trace(Vec2 finger) {

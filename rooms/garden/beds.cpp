@@ -20,7 +20,7 @@ constexpr ForEachBed<Burst> Shoveletc_Particle{
 constexpr Vec2 parkedAt{-386, 114.5};
 constexpr Vec2 home{114, 114.5};
 constexpr Vec2 hintFrom{52.8, 63.1};
-constexpr Vec2 hintTo{380.2, 312.5};
+constexpr Vec2 hintTo{384.5, 325.9};
 constexpr Look vessel{.scale = 0.85, .z = toolZ};
 
 /// The seed bag and the watering pot leave alike, and their sprays with them.

@@ -42,7 +42,7 @@ constexpr std::array<Catch, 4> catches{{
     {.sound = "germs_out_3.mp3",
      .netAt = {498, 357.9},
      .fishAt = {406.8, 317.3},
-     .hintFrom = {270, 338.7},
+     .hintFrom = {270, 348.7},
      .inBowl = {104.4, 77.5},
      .Splash_Particle = splash({104.4, 57.5}, 0.25s)},
 }};

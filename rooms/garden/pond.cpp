@@ -30,7 +30,7 @@ class Algae : public GardenJob {
     Algae_Net.held().run(wait(0.5s), slideIn(toTheLeft));
     Algae_Ring[0].run(showAfter(1.5s));
     room.schedule(ToolBack_Sound, 0.5s);
-    room.awaitDrag(1.5s, Step::AlgaeNetWaiting, {458.4, 107.3}, {377.5, 373});
+    room.awaitDrag(1.5s, Step::AlgaeNetWaiting, {458.4, 107.3}, {383, 388});
   }
 
   void skim() {

@@ -19,7 +19,7 @@ class Sweeping : public GardenJob {
     Broom.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     Dust_Hand.run(showAfter(delay + 1s));
-    room.hint().dragAfter(delay + 1s, {662.4, 59.5}, {189.3, 349.6});
+    room.hint().dragAfter(delay + 1s, {662.4, 59.5}, {187, 365.4});
   }
 
  private:
@@ -72,7 +72,7 @@ class Raking : public GardenJob {
   void arrive(Seconds delay) override {
     Rake.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
-    room.awaitDrag(delay + 1s, Step::RakeWaiting, {477.6, 76.6}, {438.5, 627.2});
+    room.awaitDrag(delay + 1s, Step::RakeWaiting, {477.6, 76.6}, {447.2, 639.4});
   }
 
  private:

@@ -28,7 +28,7 @@ class Spray : public GateJob {
     scenery.closeUpTray.comeIn(delay, {bottle});
     scenery.barPlate.comeIn(delay);
     Nodes{hands[0], hands[1], spray.tip()}.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::SprayWaiting, {346.8, 132.5}, {373.6, 466});
+    room.awaitDrag(delay + 1s, Step::SprayWaiting, {346.8, 132.5}, {381.6, 466});
   }
 
  private:

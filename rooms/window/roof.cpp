@@ -34,7 +34,7 @@ class RoofCement : public WindowJob {
     kit.all().run(enter(0.5s));
     room.playAfter(0.5s, whooshSound);
     Roof_Cement_Ring.run(showAfter(1.5s));
-    room.awaitDrag(1.5s, Step::TrowelWaiting, {397.2, 124.4}, {500.3, 326.1});
+    room.awaitDrag(1.5s, Step::TrowelWaiting, {397.2, 124.4}, {517.8, 330.4});
   }
 
   void spread(std::size_t gap) {

@@ -17,7 +17,7 @@ class Axe : public WindowJob {
   void arrive(Seconds delay) override {
     scenery.Tool_Tray.comeIn(delay, {Axe_Icon});
     Axe_Ring.run(showAfter(delay + 1s));
-    room.hint().dragAfter(delay + 1s, {88.8, 82}, {100, 202.9});
+    room.hint().dragAfter(delay + 1s, {88.8, 82}, {105.6, 200.7});
   }
 
  private:

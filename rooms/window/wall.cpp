@@ -69,7 +69,7 @@ class Dirt : public WindowJob {
     scenery.Tool_Tray.comeIn(delay, {Cleaner_Icon});
     scenery.Bar_Back.comeIn(delay);
     Dirt_Hand.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::CleanerWaiting, {148.8, 71.2}, {372.9, 720.6});
+    room.awaitDrag(delay + 1s, Step::CleanerWaiting, {148.8, 71.2}, {381.7, 722.3});
   }
 
  private:
