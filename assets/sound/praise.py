@@ -46,7 +46,8 @@ def wonderful():
 
 @sound("you_are_very_telented.mp3", loudness=VOICE)
 def very_talented():
-    return say("You are very talented!", "B3 A3 B3-D4 C#4 B3-E4 C#4 A3-G3")  # a gliding "you" is heard as "here"
+    # "are" spelt so that it is said in full: hurried, "you are" is heard as "here are"
+    return say("You ar very talented!", "B3 A3 B3-D4 C#4 B3-E4 C#4 A3-G3")
 
 
 @sound("you_have_got_skills.mp3", loudness=VOICE)
