@@ -54,7 +54,12 @@ bool isVisible(const engine::Node& node) {
 class Upsetter {
  public:
   Upsetter(harness::Game& game, Upset upset, const Landmarks& landmarks)
-      : game_(game), upset_(upset), landmarks_(landmarks), step_(game.room()->step()) {}
+      : game_(game),
+        upset_(upset),
+        landmarks_(landmarks),
+        step_(game.room()->step()),
+        idleStep_(step_),
+        idleLoops_(game.audibleLoops()) {}
 
   void playThrough() {
     const auto player = playerFor(game_);
@@ -70,6 +75,8 @@ class Upsetter {
     }
     if (!game_.isPressed()) {
       pressedAt_.reset();
+      idleStep_ = game_.room()->step();
+      idleLoops_ = game_.audibleLoops();
       return upset_ == Upset::BackAndNo && !upsetWhileIdle_.contains(step_);
     }
     if (!pressedAt_) {
@@ -86,8 +93,21 @@ class Upsetter {
       return game_.key();  // the player answers No
     }
     upsetWhileHeld_.insert({step_, pressed_});
+    breakOff();
+    if (game_.isPressed()) game_.up();
+    if (game_.isPopupOpen()) tapAt(popupNo);
+    // Unless the job got done meanwhile, what sounded only while the thing was in hand must fall silent with it.
+    if (game_.room()->step() != idleStep_) return;
+    std::vector<std::string> lingering = game_.audibleLoops();
+    for (const std::string& loop : idleLoops_) {
+      if (const auto found = std::ranges::find(lingering, loop); found != lingering.end()) lingering.erase(found);
+    }
+    if (!lingering.empty()) throw std::runtime_error(lingering.front() + " sounds on at step " + std::to_string(step_));
+  }
+
+  void breakOff() {
     switch (upset_) {
-      case Upset::BackAndNo: return game_.key();  // the player lifts the finger and answers No
+      case Upset::BackAndNo: return game_.key();
       case Upset::Cancel: return game_.cancel();
       case Upset::UnderExitButton: return letGoAt(harness::screenBox(game_.room()->exitButton()).centre());
       case Upset::UnderNextButton: return letGoAt(landmarks_.nextButton);
@@ -99,6 +119,11 @@ class Upsetter {
       }
       default: return letGoAt(corner(upset_));
     }
+  }
+
+  void tapAt(Vec2 point) {
+    game_.down(game_.room()->toScreen().apply(point));
+    game_.up();
   }
 
   const Sprite* topmostAt(Vec2 point) const {
@@ -165,6 +190,8 @@ class Upsetter {
   Upset upset_;
   const Landmarks& landmarks_;
   int step_;
+  int idleStep_;
+  std::vector<std::string> idleLoops_;
   std::size_t seen_ = game_.events().size();
   std::optional<Vec2> pressedAt_;
   const Sprite* pressed_ = nullptr;
