@@ -6,6 +6,9 @@ namespace {
 // The sounds keep a rhythm of their own, close to that of the falls.
 constexpr std::array<Seconds, 5> firstFall{0s, 1.5s, 3s, 5.7s, 8.5s};
 constexpr std::array<Seconds, 5> firstSound{0.01s, 1.5s, 3s, 6s, 8s};
+// A child who copies the hint's first glide gets to its end as the second thing falls onto the line, and catches it
+// there: further on the catcher would pass it by.
+constexpr Vec2 hintEnd{450, 81.1};
 
 Vec2 onTheLine(Vec2 finger) {
   if (finger.y <= 90 || finger.y >= 92) finger.y = 91;
@@ -22,7 +25,7 @@ CatchGame::CatchGame(StepRoom& room, Setup setup) : room_(room), setup_(std::mov
     play(clickSound);
     play(arrivalSound);
     room_.schedule(BeeGame_Start, 0.01s);
-    room_.awaitDrag(0.5s, catcherWaiting(), {340.8, 82.9}, {631.2, 81.1});
+    room_.awaitDrag(0.5s, catcherWaiting(), {340.8, 82.9}, hintEnd);
   });
   room.onTap(catcherWaiting(), setup_.catcher, [] { play(clickSound); });
   room.onDrag([this](const Touch& touch) {

@@ -15,6 +15,7 @@ using harness::Event;
 constexpr int rubMoves = 24;   // a little rubbing, as a child does where the pointer stopped
 constexpr float rubWidth = 6;  // from side to side
 constexpr float leap = 40;     // further than any hint moves its pointer in a frame
+constexpr int settling = 150;  // frames, as long as a fish takes to be tipped into the bowl
 
 /// The hall and the piano room glide a hand, and use the pointer for their target arrows.
 const Sprite& hintPointer(const harness::Game& game) {
@@ -34,7 +35,7 @@ class Look {
     }
   }
 
-  /// Whether something that the finger did not carry has since faded, shown, grown or shrunk.
+  /// Whether something that the finger did not carry has since faded, shown, grown (or shrunk) or taken a new picture.
   bool hasChangedSince(const Look& before, std::optional<Vec2> fingersWay = {}) const {
     return std::ranges::any_of(seen_, [&before, fingersWay](const auto& now) {
       const auto then = before.seen_.find(now.first);
@@ -53,16 +54,15 @@ class Look {
 
     float area() const { return box.size().width * box.size().height; }
     bool changedFrom(const Sight& then, std::optional<Vec2> fingersWay) const {
+      // Only the jobs change pictures.
       if (percent > then.percent || picture != then.picture) return true;
-      // Something on its way that is stopped and taken out of view has been dealt with, as a fly caught.
+      // Something on its way that is stopped and taken out of view has been dealt with, as a fly caught. Else what
+      // was already on its way (a blink, a pulse, a wriggle), and what the finger carried, tells nothing.
       if (then.busy) return then.shown && !shown && !busy;
-      // What the finger carried, and what was already on its way (a blink, a pulse), tells nothing else.
-      const Vec2 way = box.centre() - then.box.centre();
-      const bool carried = fingersWay && length(way - *fingersWay) < 1;
-      // Pushed along by the tool, as a catcher on its line or a leaf before the broom.
-      const bool pushed = fingersWay && !carried && length(way) >= 20;
+      if (fingersWay && length(box.centre() - then.box.centre() - *fingersWay) < 1) return false;
+      // Trash and apples shrink as they drop into the bin or the basket.
       const bool resized = std::abs(area() - then.area()) > 1;
-      return !carried && (opacity < then.opacity || (shown && (!then.shown || resized || pushed)));
+      return opacity < then.opacity || (shown && (!then.shown || resized));
     }
   };
 
@@ -168,7 +168,10 @@ class HintFollower {
                          Look(game_, pointer_).hasChangedSince(before, game_.finger() - along(1));
     act(&harness::Game::up);
     frames(33);
-    if (!movedOn && !stepWrittenSince(firstEvent, {inHand, waiting})) fail(waiting, "ends off target");
+    // Else the job may end on the let-go, or once what was brought has settled, with its next step.
+    const auto stepped = [&] { return stepWrittenSince(firstEvent, {inHand, waiting}); };
+    for (int frame = 0; frame < settling && !movedOn && !stepped(); ++frame) act(&harness::Game::frame);
+    if (!movedOn && !stepped()) fail(waiting, "ends off target");
   }
 
   void followTap() {
