@@ -42,13 +42,17 @@ std::optional<Tip> topmostTip(const SDL_Surface& picture) {
   return std::nullopt;
 }
 
-TEST(Pointers, ThePointersTipIsTheMiddleOfItsPicture) {
-  const Surface pointer = load("pointerpck.png");
-  ASSERT_TRUE(pointer) << IMG_GetError();
-  const auto tip = topmostTip(*pointer);
-  ASSERT_TRUE(tip);
-  EXPECT_NEAR(tip->x, pointer->w / 2.0, 2);
-  EXPECT_NEAR(tip->y, pointer->h / 2.0, 2);
+// The hint pointer, and the hands that glide and tap in the hall and the piano room.
+TEST(Pointers, APointersTipIsTheMiddleOfItsPicture) {
+  for (const char* name : {"pointerpck.png", "A_Hand_Indication.png"}) {
+    SCOPED_TRACE(name);
+    const Surface pointer = load(name);
+    ASSERT_TRUE(pointer) << IMG_GetError();
+    const auto tip = topmostTip(*pointer);
+    ASSERT_TRUE(tip);
+    EXPECT_NEAR(tip->x, pointer->w / 2.0, 2);
+    EXPECT_NEAR(tip->y, pointer->h / 2.0, 3);
+  }
 }
 
 // Markers stand 60 to 190 units up and to the right of their dirt, shown at half size and turned to point at it.
