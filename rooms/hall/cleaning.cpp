@@ -20,20 +20,21 @@ class Cleaning : public HallJob {
         room.arrows()[2].setPosition(mess.stains[2].position() - Vec2{0, 70});
       });
     });
-    room.onSetUp(Step::FloorDirt, [this] { bringBroom(broom, broomHome, {126, 114.5}); });
+    room.onSetUp(Step::FloorDirt, [this] { bringBroom(broom, broomHome, mess.floorDirt[1].position()); });
     room.onTearDown(TearDown::Broom, [this] { broom.sendAway(); });
     room.onSetUp(Step::Cobwebs, [this] {
-      room.aimHint({565.2, 142.4}, {85.2, 845.5});
+      room.aimHint({565.2, 142.4}, webRemover.heldOver(mess.cobwebs[0].position()));
       webRemover.comeIn();
     });
-    room.onSetUp(Step::Puddles, [this] { bringBroom(secondBroom, {594, 108.2}, {264, 85.6}); });
+    room.onSetUp(Step::Puddles, [this] { bringBroom(secondBroom, {594, 108.2}, mess.puddles[1].position()); });
     room.onTearDown(TearDown::SecondBroom, [this] { secondBroom.sendAway(); });
     room.onTap(stool, [this] { standStoolUp(); });
   }
 
  private:
-  void bringBroom(RubTool& tool, Vec2 hintStart, Vec2 hintEnd) {
-    room.aimHint(hintStart, hintEnd);
+  /// The hint ends where the broom's head is on `dirt`.
+  void bringBroom(RubTool& tool, Vec2 hintStart, Vec2 dirt) {
+    room.aimHint(hintStart, tool.heldOver(dirt));
     room.hitBox().setPosition(hitBoxRest);
     tool.held.run(show(), slide(leftward), call([&tool] { tool.present(50); }));
     tool.icon.run(slide(leftward));

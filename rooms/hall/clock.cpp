@@ -19,7 +19,7 @@ class Clock : public HallJob {
   explicit Clock(Scenery& scenery) : HallJob(scenery) {
     openOnTap(scenery.furniture.clock, clock.closeUp, Step::ClockCobwebs);
     room.onSetUp(Step::ClockCobwebs, [this] {
-      room.aimHint({565.2, 142.4}, {270, 694.1});
+      room.aimHint({565.2, 142.4}, webRemover.heldOver(clock.cobwebs[2].position()));
       room.hitBox().setScale(1);
       webRemover.comeIn();
     });

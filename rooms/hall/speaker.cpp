@@ -11,7 +11,7 @@ class Speaker : public HallJob {
   explicit Speaker(Scenery& scenery) : HallJob(scenery) {
     openOnTap(scenery.furniture.musicSystem, speaker.closeUp, Step::SpeakerCobwebs);
     room.onSetUp(Step::SpeakerCobwebs, [this] {
-      room.aimHint({638.4, 61.3}, {284.4, 777.9});
+      room.aimHint({638.4, 61.3}, webRemover.heldOver(speaker.cobwebs[2].position()));
       webRemover.comeIn();
     });
     room.onSetUp(Step::SpeakerDust, [this] {

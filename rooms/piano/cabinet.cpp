@@ -27,9 +27,9 @@ class Cabinet : public PianoJob {
       Nodes{cabinet.boxBack, cabinet.closedBox}.run(slide(rightward));
     });
 
-    room.onSetUp(Step::Cobwebs, [this] { bring(webCleaner, {400.8, 91.9}, {216, 781.5}); });
+    room.onSetUp(Step::Cobwebs, [this] { bring(webCleaner, {400.8, 91.9}, cabinet.cobwebs[0].position()); });
     room.onTearDown(TearDown::WebCleaner, [this] { webCleaner.sendAway(); });
-    room.onSetUp(Step::Dust, [this] { bring(broom, {339.6, 125.3}, {235.2, 549.9}); });
+    room.onSetUp(Step::Dust, [this] { bring(broom, {339.6, 125.3}, cabinet.dust[3].position()); });
     room.onTearDown(TearDown::Broom, [this] { broom.sendAway(); });
   }
 
@@ -63,8 +63,9 @@ class Cabinet : public PianoJob {
     cabinet.closedBox.run(wait(0.3s), squash(), sound(changeSound));
   }
 
-  void bring(RubTool& tool, Vec2 hintStart, Vec2 hintEnd) {
-    room.aimHint(hintStart, hintEnd);
+  /// The hint ends where the tool's working end is on `target`.
+  void bring(RubTool& tool, Vec2 hintStart, Vec2 target) {
+    room.aimHint(hintStart, tool.heldOver(target));
     tool.bringIcon([&tool] { tool.present(20); });
   }
 

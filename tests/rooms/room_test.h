@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rooms/framework/tray_room/tray_room.h"
 #include "tests/players/hint_follower.h"
 #include "tests/players/masher.h"
 #include "tests/players/upsets.h"
@@ -63,6 +64,16 @@ class RoomTest : public testing::Test {
   /// So many small moves of the finger that is down.
   void scrub(Vec2 at, int moves) {
     for (int move = 0; move < moves; ++move) game.move(at + Vec2{static_cast<float>(move % 2 + 1), 0});
+  }
+
+  /// Copying a tray room's drag hint leaves the tool's working end on `target`, which a little rubbing there wears.
+  void expectHintToEndOn(const std::string& target) {
+    const auto& room = dynamic_cast<const TrayRoom&>(*game.room());
+    pull(room.hintStart(), room.hintEnd());
+    const int before = sprite(target).opacity();
+    scrub(room.hintEnd(), 4);
+    EXPECT_LT(sprite(target).opacity(), before) << target;
+    game.up();
   }
 
   struct Pause {

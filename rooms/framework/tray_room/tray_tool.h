@@ -46,6 +46,8 @@ class TrayTool {
   void arrived();
   /// Hides the held picture and brings the icon back.
   void putDown() const;
+  /// Where the finger holds the tool for its working end to be on `target`.
+  Vec2 heldOver(Vec2 target) const { return target - habits_.hitBoxAt.value_or(Vec2{}); }
 
   TrayRoom& room;
   Sprite& icon;

@@ -60,6 +60,18 @@ TEST_F(Hall, AStainTakes127MovesAndTheHitBoxTrailsByOne) {
   EXPECT_TRUE(isDone(stain));
 }
 
+TEST_F(Hall, TheBroomsAndWebRemoversHintsEndWithTheirHeadsOnWhatTheyClean) {
+  const std::pair<Step, const char*> cases[] = {{Step::FloorDirt, "QZ_H_Broom_Dirt_2.png"},
+                                                {Step::Cobwebs, "Spider_Web_01.png"},
+                                                {Step::Puddles, "QZ_H_Water_2.png"},
+                                                {Step::SpeakerCobwebs, "Speaker_Spider_3.png"},
+                                                {Step::ClockCobwebs, "QZ_H_Dust_Clock_3.png"}};
+  for (const auto& [waiting, target] : cases) {
+    arriveAt(waiting);
+    expectHintToEndOn(target);
+  }
+}
+
 TEST_F(Hall, AToolCannotBeTakenWhileItSlidesIn) {
   playTo(Step::Tracing);
   game.wait(1.2s);

@@ -66,6 +66,13 @@ TEST_F(PianoRoom, WhatIsTakenOnItsWayBackStaysInTheFinger) {
   }
 }
 
+TEST_F(PianoRoom, TheWebCleanersAndBroomsHintsEndWithTheirHeadsOnWhatTheyClean) {
+  arriveAt(Step::Cobwebs);
+  expectHintToEndOn("QZ_PSpider_01.png");
+  arriveAt(Step::Dust);
+  expectHintToEndOn("QZ_PDust_04.png");
+}
+
 TEST_F(PianoRoom, OneTouchTakesOnePieceOfDebris) {
   arriveAt(Step::Debris);
   const Sprite& first = sprite("QZ_PDust_object_01.png");
