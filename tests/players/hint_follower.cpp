@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace players {
 namespace {
@@ -16,6 +17,7 @@ constexpr int rubMoves = 24;   // a little rubbing, as a child does where the po
 constexpr float rubWidth = 6;  // from side to side
 constexpr float leap = 40;     // further than any hint moves its pointer in a frame
 constexpr int settling = 150;  // frames, as long as a fish takes to be tipped into the bowl
+constexpr int opening = 30;    // frames, as long as a close-up takes to open
 
 /// The hall and the piano room glide a hand, and use the pointer for their target arrows.
 const Sprite& hintPointer(const harness::Game& game) {
@@ -23,12 +25,18 @@ const Sprite& hintPointer(const harness::Game& game) {
   return hands.empty() ? *game.sprites("pointerpck.png").at(0) : *hands.front();
 }
 
+/// Their second hand swells and shrinks over what is to be tapped.
+const Sprite* tapHandOf(const harness::Game& game) {
+  const auto hands = game.sprites("A_Hand_Indication.png");
+  return hands.size() > 1 ? hands[1] : nullptr;
+}
+
 /// What a child can see of every picture at one moment.
 class Look {
  public:
-  Look(const harness::Game& game, const Sprite& pointer) {
+  Look(const harness::Game& game, std::initializer_list<const Sprite*> hints) {
     for (const Sprite* sprite : game.sprites()) {
-      if (sprite == &pointer) continue;
+      if (std::ranges::find(hints, sprite) != hints.end()) continue;
       const auto* bar = dynamic_cast<const engine::Bar*>(sprite);
       seen_[sprite] = {sprite->picture(),   harness::screenBox(*sprite), harness::isShown(*sprite),
                        sprite->isRunning(), sprite->displayedOpacity(),  bar != nullptr ? bar->percent() : 0};
@@ -71,7 +79,7 @@ class Look {
 
 class HintFollower {
  public:
-  explicit HintFollower(harness::Game& game) : game_(game), pointer_(hintPointer(game)) {}
+  explicit HintFollower(harness::Game& game) : game_(game), pointer_(hintPointer(game)), tapHand_(tapHandOf(game)) {}
 
   std::vector<std::string> playThrough() {
     const auto player = playerFor(game_);
@@ -79,7 +87,7 @@ class HintFollower {
       if (game_.isPressed()) act(&harness::Game::up);
       // A hint that comes while one is followed is followed next, before the room's player moves again.
       do {
-        pointer_.rotation() == -180 ? followTap() : followDrag();
+        tapping_ ? followTap() : followDrag();
       } while (hasNewHint());
     }
     return failures_;
@@ -94,6 +102,12 @@ class HintFollower {
     wasVisible_ = visible;
     lastPlace_ = pointer_.position();
     lastRotation_ = pointer_.rotation();
+    if (tapHand_ == nullptr) return;
+    const bool tapHandVisible = tapHand_->isVisible();
+    const bool moved = length(tapHand_->position() - lastTapHandPlace_) > leap;
+    if (tapHandVisible && (!tapHandWasVisible_ || moved)) tapAppearance_ = tapHand_->position();
+    tapHandWasVisible_ = tapHandVisible;
+    lastTapHandPlace_ = tapHand_->position();
   }
 
   template <class... Args>
@@ -107,9 +121,16 @@ class HintFollower {
 
   bool hasNewHint() {
     look();
-    if (!appearance_) return false;
-    start_ = *appearance_;
-    appearance_.reset();
+    if (appearance_) {
+      start_ = *std::exchange(appearance_, std::nullopt);
+      tapping_ = pointer_.rotation() == -180;
+      byHand_ = false;
+      return true;
+    }
+    if (!tapAppearance_) return false;
+    start_ = *std::exchange(tapAppearance_, std::nullopt);
+    tapping_ = true;
+    byHand_ = true;
     return true;
   }
 
@@ -161,11 +182,11 @@ class HintFollower {
       return start_ + (end - start_) * (static_cast<float>(move) / static_cast<float>(slide));
     };
     act(&harness::Game::move, along(1));
-    const Look before(game_, pointer_);
+    const Look before(game_, {&pointer_, tapHand_});
     for (int move = 2; move <= slide; ++move) act(&harness::Game::move, along(move));
     for (int move = 0; move < rubMoves; ++move) act(&harness::Game::move, end + Vec2{move % 2 == 0 ? rubWidth : 0, 0});
     const bool movedOn = stepWrittenSince(firstEvent, {inHand}) ||
-                         Look(game_, pointer_).hasChangedSince(before, game_.finger() - along(1));
+                         Look(game_, {&pointer_, tapHand_}).hasChangedSince(before, game_.finger() - along(1));
     act(&harness::Game::up);
     frames(33);
     // Else the job may end on the let-go, or once what was brought has settled, with its next step.
@@ -179,16 +200,31 @@ class HintFollower {
     if (!isNew(start_)) return;
     const int waiting = game_.room()->step();
     const std::size_t firstEvent = game_.events().size();
-    const Look before(game_, pointer_);
+    const Look before(game_, {&pointer_, tapHand_});
     act(&harness::Game::down, start_);
-    const bool movedOn = stepWrittenSince(firstEvent, {waiting}) || Look(game_, pointer_).hasChangedSince(before);
+    const auto movedOn = [&] {
+      return stepWrittenSince(firstEvent, {waiting}) || Look(game_, {&pointer_, tapHand_}).hasChangedSince(before);
+    };
+    bool tapped = movedOn();
     act(&harness::Game::up);
-    if (!movedOn) fail(waiting, "points at nothing");
+    // The tap hand asks for a close-up, which may have no backdrop and take a moment to open. A tap on the pointer's
+    // point writes a step at once.
+    for (int frame = 0; frame < (byHand_ ? opening : 0) && !tapped; ++frame) {
+      act(&harness::Game::frame);
+      tapped = movedOn();
+    }
+    if (!tapped) fail(waiting, "points at nothing");
   }
 
   harness::Game& game_;
   const Sprite& pointer_;
+  const Sprite* tapHand_;
   bool wasVisible_ = false;
+  bool tapHandWasVisible_ = false;
+  Vec2 lastTapHandPlace_;
+  std::optional<Vec2> tapAppearance_;
+  bool tapping_ = false;
+  bool byHand_ = false;
   Vec2 lastPlace_;
   float lastRotation_ = 0;
   std::optional<Vec2> appearance_;

@@ -44,6 +44,16 @@ TEST_F(PianoRoom, StrandsNothing) { expectToStrandNothing(); }
 
 TEST_F(PianoRoom, HintsLeadOn) { expectHintsToLeadOn(); }
 
+// A tap hand shown where nothing answers must be reported, and the rest of the room still followed.
+TEST_F(PianoRoom, TheHintFollowerReportsATapHandOverNothing) {
+  game.wait(1.5s);
+  Sprite& hand = dynamic_cast<TrayRoom&>(*game.room()).headUp().tapHand;
+  hand.setPosition(besideEverything);
+  hand.show();
+  hand.run(sequence(wait(1s), hide()));  // or the room's player taps it for ever
+  EXPECT_THAT(players::followHints(game), ElementsAre("1: points at nothing"));
+}
+
 TEST_F(PianoRoom, WhatIsTakenOnItsWayBackStaysInTheFinger) {
   struct Case {
     Step step;
