@@ -13,11 +13,12 @@ namespace {
 
 using harness::Event;
 
-constexpr int rubMoves = 24;   // a little rubbing, as a child does where the pointer stopped
-constexpr float rubWidth = 6;  // from side to side
-constexpr float leap = 40;     // further than any hint moves its pointer in a frame
-constexpr int settling = 150;  // frames, as long as a fish takes to be tipped into the bowl
-constexpr int opening = 30;    // frames, as long as a close-up takes to open
+constexpr int rubMoves = 24;        // a little rubbing, as a child does where the pointer stopped
+constexpr float rubWidth = 6;       // from side to side
+constexpr float leap = 40;          // further than any hint moves its pointer in a frame
+constexpr int settling = 150;       // frames, as long as a fish takes to be tipped into the bowl
+constexpr int opening = 30;         // frames, as long as a close-up takes to open
+constexpr int firstHintWait = 120;  // frames, longer than any room takes to show its first hint
 
 /// The hall and the piano room glide a hand, and use the pointer for their target arrows.
 const Sprite& hintPointer(const harness::Game& game) {
@@ -83,7 +84,13 @@ class HintFollower {
 
   std::vector<std::string> playThrough() {
     const auto player = playerFor(game_);
-    while (player->playUntil([this] { return hasNewHint(); })) {
+    // A child new to the room waits for its first hint before touching anything.
+    bool hinted = false;
+    for (int frame = 0; frame < firstHintWait && !hinted; ++frame) {
+      act(&harness::Game::frame);
+      hinted = hasNewHint();
+    }
+    while (std::exchange(hinted, false) || player->playUntil([this] { return hasNewHint(); })) {
       if (game_.isPressed()) act(&harness::Game::up);
       // A hint that comes while one is followed is followed next, before the room's player moves again.
       do {

@@ -52,11 +52,7 @@ TEST_F(Balcony, SurvivesMashing) { expectToSurviveMashing(); }
 
 TEST_F(Balcony, StrandsNothing) { expectToStrandNothing(); }
 
-TEST_F(Balcony, HintsLeadOn) {
-  // The first hint starts on a piece of litter, which the player must not have taken by then.
-  game.wait(0.99s);
-  expectHintsToLeadOn();
-}
+TEST_F(Balcony, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(Balcony, AToolCaughtOnItsWayHomeKeepsItsHomeAndLeavesTheScreen) {
   struct Case {

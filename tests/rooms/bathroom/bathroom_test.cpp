@@ -51,10 +51,7 @@ TEST_F(Bathroom, SurvivesMashing) { expectToSurviveMashing(); }
 
 TEST_F(Bathroom, StrandsNothing) { expectToStrandNothing(); }
 
-TEST_F(Bathroom, HintsLeadOn) {
-  game.wait(0.95s);  // or the player has binned the banana peel before the first hint points at it
-  expectHintsToLeadOn();
-}
+TEST_F(Bathroom, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(Bathroom, AToolGrabbedAgainOnItsWayHomeStaysInTheHand) {
   struct Case {

@@ -40,10 +40,7 @@ TEST_F(Bedroom, SurvivesMashing) { expectToSurviveMashing(); }
 
 TEST_F(Bedroom, StrandsNothing) { expectToStrandNothing(); }
 
-TEST_F(Bedroom, HintsLeadOn) {
-  game.wait(0.95s);  // or the player bins the piece that the first hint is going to point at
-  expectHintsToLeadOn();
-}
+TEST_F(Bedroom, HintsLeadOn) { expectHintsToLeadOn(); }
 
 TEST_F(Bedroom, TrashPickedUpTogetherGoesBackToItsOwnPlaces) {
   game.wait(1.1s);
