@@ -1,6 +1,8 @@
 #include "platform/gles/renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -37,11 +39,32 @@ varying vec2 v_texCoord;
 varying vec4 v_colour;
 void main() { gl_FragColor = v_colour * clamp(u_radius + 0.5 - length(v_texCoord), 0.0, 1.0); })";
 
+/// Past this share of the screen, painting it in pieces gains too little.
+constexpr float mostDamagedShare = 0.6f;
+/// What a piece of the screen costs to paint on its own beside its pixels, in pixels.
+constexpr float areaOfAPass = 64 * 64;
+constexpr std::size_t mostPasses = 8;
+
 const GlTexture& gl(const engine::Texture& texture) { return dynamic_cast<const GlTexture&>(texture); }
+
+Damage::Serial serialOf(const engine::Texture& texture) { return gl(texture).serial(); }
+
+/// The part of the target where a stamp hides all that lies under it, in its pixels: those of its picture that are
+/// opaque and whose neighbours are too, so that smoothing brings in nothing clear.
+std::optional<Box> coverOf(const Stamp& stamp) {
+  const bool plain = stamp.colour.alpha == 255 && !stamp.additive && stamp.shading == nullptr && !stamp.mask;
+  const std::optional<Box> solid = plain && stamp.isUpright() ? stamp.texture->solidPart() : std::nullopt;
+  if (!solid) return std::nullopt;
+  const Box shown = overlap(solid->grown(-1), stamp.part.grown(-1));
+  if (shown.area() <= 0) return std::nullopt;
+  return boxBetween(stamp.place({shown.left, shown.bottom}), stamp.place({shown.right, shown.top}));
+}
+
+Box inkOf(const engine::Texture& texture) { return gl(texture).coverage().ink; }
 
 }  // namespace
 
-Renderer::Renderer() { compilePrograms(); }
+Renderer::Renderer() : damage_(serialOf, inkOf) { compilePrograms(); }
 
 void Renderer::recoverContext() {
   if (programs_.begin()->second.isAlive()) return GlTexture::dropKeptCanvases();
@@ -50,6 +73,8 @@ void Renderer::recoverContext() {
   programs_.clear();
   batch_ = {};
   compilePrograms();
+  // The window's pixels went with the context.
+  repaintAll_ = true;
 }
 
 void Renderer::compilePrograms() {
@@ -62,20 +87,144 @@ std::shared_ptr<engine::Texture> Renderer::makeCanvas(engine::Size size, engine:
 }
 
 void Renderer::paintScreen(engine::Size space, std::span<const Stamp> stamps) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+  keepScreen(space);
+  const std::vector<Box> damage = damagedPixels(space, stamps);
   toDevice_ = {{2 / space.width, 0}, {0, 2 / space.height}, {-1, -1}};
-  paint({0, 0, 0}, stamps);
+  if (windowKeepsFrames_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    return paintDamage(damage, stamps, {static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)});
+  }
+  if (!damage.empty()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_->framebuffer());
+    glViewport(0, 0, viewport_.width, viewport_.height);
+    paintDamage(damage, stamps, {});
+  }
+  showScreen();
 }
 
 void Renderer::paintCanvas(engine::Texture& canvas, Colour backdrop, std::span<const Stamp> stamps) {
   aimAt(canvas);
   paint(backdrop, stamps);
+  repainted_[gl(canvas).serial()] = boxOf(canvas.size());
 }
 
 void Renderer::addMarks(engine::Texture& canvas, std::span<const Mark> marks) {
   aimAt(canvas);
   for (const Mark& mark : marks) addMark(mark);
+  flush();
+  if (marks.empty()) return;
+  const auto reachOf = [](const Mark& mark) { return boxBetween(mark.from, mark.to).grown(mark.radius + 1); };
+  Box reach = reachOf(marks.front());
+  for (const Mark& mark : marks) reach = unite(reach, reachOf(mark));
+  if (const auto [place, fresh] = repainted_.try_emplace(gl(canvas).serial(), reach); !fresh) {
+    place->second = unite(place->second, reach);
+  }
+}
+
+void Renderer::setWindowKeepsFrames(bool keeps) {
+  windowKeepsFrames_ = keeps;
+  picture_.reset();
+  repaintAll_ = true;
+}
+
+void Renderer::keepScreen(engine::Size space) {
+  const engine::Size pixels{static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
+  const bool pictureFits = windowKeepsFrames_ || (picture_ && picture_->size() == pixels);
+  if (pictureFits && viewport_ == screenViewport_ && space == screenSpace_) return;
+  screenViewport_ = viewport_;
+  screenSpace_ = space;
+  repaintAll_ = true;
+  picture_.reset();  // before the new one is made, so that both are never held at once
+  if (!windowKeepsFrames_) picture_ = std::make_unique<GlTexture>(pixels, engine::Filter::Nearest);
+}
+
+std::vector<Box> Renderer::damagedPixels(engine::Size space, std::span<const Stamp> stamps) {
+  const std::vector<Box> damage = damage_.update(stamps, repainted_);
+  repainted_.clear();
+  const Box screen{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
+  if (std::exchange(repaintAll_, false)) return {screen};
+  const float across = screen.right / space.width;
+  const float up = screen.top / space.height;
+  std::vector<Box> pixels;
+  for (const Box& box : damage) {
+    // A pixel is drawn if its centre lies inside; one more on each side allows for rounding.
+    const Box reach = overlap(Box{std::floor(box.left * across) - 1, std::floor(box.bottom * up) - 1,
+                                  std::ceil(box.right * across) + 1, std::ceil(box.top * up) + 1},
+                              screen);
+    if (reach.area() > 0) pixels.push_back(reach);
+  }
+  pixels = gathered(pixels, areaOfAPass, mostPasses);
+  float area = 0;
+  for (const Box& box : pixels) area += box.area();
+  if (area > mostDamagedShare * screen.area()) return {screen};
+  return pixels;
+}
+
+void Renderer::paintDamage(std::span<const Box> damage, std::span<const Stamp> stamps, Vec2 corner) {
+  if (damage.empty()) return;
+  const Box screen{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
+  if (damage.size() == 1 && damage.front() == screen) return paint({0, 0, 0}, stamps);
+  const float across = screen.right / screenSpace_.width;
+  const float up = screen.top / screenSpace_.height;
+  const auto inPixels = [&](const Box& box) {
+    return Box{box.left * across, box.bottom * up, box.right * across, box.top * up};
+  };
+  std::vector<Box> reaches;
+  std::vector<Box> covers;
+  reaches.reserve(stamps.size());
+  covers.reserve(stamps.size());
+  for (const Stamp& stamp : stamps) {
+    reaches.push_back(inPixels(stamp.bounds()));
+    // One pixel less on each side allows for rounding.
+    const Box cover = inPixels(coverOf(stamp).value_or(Box{})).grown(-1);
+    covers.push_back(cover.right > cover.left && cover.top > cover.bottom ? cover : Box{});
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  for (const Box& box : damage) {
+    glScissor(static_cast<GLint>(box.left + corner.x), static_cast<GLint>(box.bottom + corner.y),
+              static_cast<GLsizei>(box.size().width), static_cast<GLsizei>(box.size().height));
+    // What lies under a stamp that hides all of the box need not be painted.
+    std::size_t first = stamps.size();
+    while (first > 0 && !(covers[first - 1].area() > 0 && unite(covers[first - 1], box) == covers[first - 1])) {
+      --first;
+    }
+    if (first == 0) {
+      glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+      --first;
+    }
+    for (std::size_t stamp = first; stamp < stamps.size(); ++stamp) {
+      if (reaches[stamp].intersects(box)) addStamp(stamps[stamp]);
+    }
+    flush();
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::showScreen() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Only the bars beside the screen are cleared, since the picture covers the rest; a scissor box may reach past the
+  // window's edges, which is how they are found without its size.
+  constexpr GLsizei farAway = 1 << 20;
+  const auto [x, y, width, height] = viewport_;
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  for (const std::array<GLint, 4> bar : {std::array{0, 0, x, farAway},
+                                         {x + width, 0, farAway, farAway},
+                                         {0, 0, farAway, y},
+                                         {0, y + height, farAway, farAway}}) {
+    if (bar[2] <= 0 || bar[3] <= 0) continue;
+    glScissor(bar[0], bar[1], bar[2], bar[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(x, y, width, height);
+  // The picture was painted the right way up, so it is copied as it lies, texel for pixel.
+  begin({.program = &program(plainShader), .texture = picture_->name(), .blended = false});
+  const auto corner = [](float x, float y) { return Vertex{{2 * x - 1, 2 * y - 1}, {x, y}, {}, {}}; };
+  addQuad({corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
   flush();
 }
 

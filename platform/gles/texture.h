@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
 #include <functional>
 
 #include "engine/ports/graphics.h"
@@ -31,6 +32,8 @@ class GlTexture : public engine::Texture {
   engine::Size size() const override { return size_; }
   std::optional<engine::Box> solidPart() const override { return coverage().solid; }
   const Coverage& coverage() const;
+  /// Never the same for two textures, not even once one of them is gone.
+  std::uint64_t serial() const { return serial_; }
   GLuint name() const {
     renew();
     return name_;
@@ -43,6 +46,8 @@ class GlTexture : public engine::Texture {
   engine::Transform toCoordinates() const;
 
  private:
+  static inline std::atomic<std::uint64_t> made = 0;
+
   /// Counts the contexts that have been lost.
   static unsigned contextNow();
 
@@ -52,6 +57,7 @@ class GlTexture : public engine::Texture {
   void upload(const engine::Colour* pixels, engine::Filter filter) const;
   void makeFramebuffer() const;
 
+  std::uint64_t serial_ = ++made;
   engine::Size size_;
   std::function<Bitmap()> fetch_;
   engine::Filter filter_ = engine::Filter::Smooth;

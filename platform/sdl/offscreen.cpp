@@ -18,6 +18,7 @@ struct Offscreen::Parts {
 Offscreen::Offscreen(std::filesystem::path assets, MissingAsset onMissing)
     : parts_(std::make_unique<Parts>(std::move(assets), std::move(onMissing))) {
   parts_->graphics.setViewport({0, 0, GlWindow::fullWidth, GlWindow::fullHeight});
+  parts_->graphics.setWindowKeepsFrames(true);  // It is never swapped.
 }
 
 Offscreen::~Offscreen() = default;

@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
@@ -10,6 +11,7 @@
 #include "engine/label.h"
 #include "engine/painter.h"
 #include "engine/render_texture.h"
+#include "platform/gles/renderer.h"
 #include "platform/plist/plist_library.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl.h"
@@ -264,6 +266,134 @@ TEST_F(Screen, CrossFadesAndThenFreesTheOldScenesPictures) {
   pass(45);
   EXPECT_TRUE(shows({{{75, 125}, blue}}));
   EXPECT_TRUE(old.expired());
+}
+
+// Each frame is painted only where it differs from the one before, and must come out as if painted in full.
+TEST_F(Screen, PaintsOnlyWhatChangedYetAsIfAllWerePainted) {
+  auto& renderer = dynamic_cast<Renderer&>(offscreen.graphics());
+  addSquare(layer(), blue, middle, {.scale = 5});
+  Sprite& low = addSquare(layer(), red, {300, 300});
+  Sprite& twin = addSquare(layer(), red, {340, 340});
+  Sprite& high = addSquare(layer(), green, {340, 340});
+  addSquare(layer(), red, {340, 340}, {.scale = 0.5f});
+  auto& drawing = layer().add<Drawing>();
+  auto& clip = layer().add<Clip>();
+  addSprite(clip, "quarters.png", {600, 800}, {.scale = 2});
+  auto& grid = layer().add<Grid>();
+  Sprite& bent = addSquare(grid, white, {100, 900}, {.scale = 0.5f});
+  auto& popup = layer().add<Layer>();
+  popup.setScale(0.5f);
+  Sprite& inPopup = addSprite(popup, "quarters.png", {500, 200}, {.rotation = 30});
+  Sprite& model = addSquare(layer(), green, {50, 50}, {.scale = 0.5f});
+  RenderTexture photo({200, 200});
+  auto& print = layer().add<Sprite>(photo.texture());
+  print.setPosition({650, 100});
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"nothing", [] {}},
+      {"a move by a fraction of a pixel",
+       [&] {
+         low.setPosition({300.3f, 299.6f});
+       }},
+      {"a tint", [&] { high.setTint(blue); }},
+      {"an opacity", [&] { high.setOpacity(100); }},
+      {"a picture", [&] { low.setPicture("quarters.png"); }},
+      {"a place in the order", [&] { twin.setZ(1); }},
+      {"a global z", [&] { low.setGlobalZ(5); }},
+      {"a hidden sprite", [&] { high.setVisible(false); }},
+      {"a turn inside a scaled layer", [&] { inPopup.setRotation(75); }},
+      {"a dot",
+       [&] {
+         drawing.drawDot({150, 500}, 12, red);
+       }},
+      {"a dot over the last one",
+       [&] {
+         drawing.drawDot({150, 500}, 12, green);
+       }},
+      {"a dot that widens the drawing",
+       [&] {
+         drawing.drawDot({170, 520}, 12, green);
+       }},
+      {"a first hole in a stencil",
+       [&] {
+         clip.stencil().drawDot({600, 800}, 30, white);
+       }},
+      {"a wider hole on the same canvas",
+       [&] {
+         clip.stencil().drawSegment({600, 800}, {605, 805}, 30, white);
+       }},
+      {"a hole that widens the canvas",
+       [&] {
+         clip.stencil().drawSegment({600, 800}, {640, 840}, 30, white);
+       }},
+      {"a moved mask",
+       [&] {
+         clip.setPosition({-20, 10});
+       }},
+      {"a photograph", [&] { photo.capture(model); }},
+      {"another photograph in the same place",
+       [&] {
+         model.setTint(red);
+         photo.capture(model);
+       }},
+      {"a grid that bends",
+       [&] {
+         grid.run(lens(1s, {24, 32}, {100, 900}, 120));
+       }},
+      {"a frame of the grid", [&] { pass(1); }},
+      {"a move under the grid",
+       [&] {
+         bent.setPosition({110, 890});
+         pass(1);
+       }},
+      {"waves",
+       [&] {
+         grid.run(waves(1s, {10, 5}, 1, 60));
+         pass(3);
+       }},
+      {"a cleared drawing", [&] { drawing.clear(); }},
+      {"a layer hidden", [&] { popup.setVisible(false); }},
+  };
+  offscreen.capture();
+  for (std::size_t place = 0; place < changes.size(); ++place) {
+    const auto& [change, make] = changes[place];
+    // The second half are painted on a picture of the screen, which is then copied to the window.
+    if (place == changes.size() / 2) {
+      renderer.setWindowKeepsFrames(false);
+      offscreen.capture();
+    }
+    make();
+    const std::vector<Colour> partly = offscreen.capture();
+    renderer.repaintAll();
+    EXPECT_TRUE(partly == offscreen.capture()) << change;
+  }
+}
+
+// A swapped window holds whatever it held before each frame: all of it must be painted again, the bars black.
+TEST_F(Screen, ASwappedWindowShowsTheWholeScreenWithBlackBarsBesideIt) {
+  auto& renderer = dynamic_cast<Renderer&>(offscreen.graphics());
+  addSquare(layer(), white, middle, {.scale = 11});
+  renderer.setWindowKeepsFrames(false);
+  const Viewport screen{100, 50, 384, 512};
+  renderer.setViewport(screen);
+  for (const char* frame : {"the first frame", "a frame in which nothing changed"}) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    director.draw();
+    std::vector<Colour> window(768 * 1024);
+    glReadPixels(0, 0, 768, 1024, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+    int wrong = 0;
+    for (int y = 0; y < 1024; ++y) {
+      for (int x = 0; x < 768; ++x) {
+        const bool inside =
+            x >= screen.x && x < screen.x + screen.width && y >= screen.y && y < screen.y + screen.height;
+        const Colour found = window[static_cast<std::size_t>(y) * 768 + x];
+        wrong += Colour{found.red, found.green, found.blue} != (inside ? white : black) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << frame;
+  }
 }
 
 TEST_F(Screen, BadFilesAreNamedAndDrawNothing) {
