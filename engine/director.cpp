@@ -1,6 +1,7 @@
 #include "engine/director.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/painter.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int mostStepsAtOnce = 5;
+constexpr int stepsBetweenIdleChecks = 60;
 
 Director* current = nullptr;
 
@@ -45,6 +47,7 @@ void Director::putOnScreen(std::unique_ptr<Scene> scene) {
 }
 
 void Director::endFade() {
+  fading_ = false;
   fadingScene_.reset();
   fadingPicture_.reset();
   ports_.graphics.releaseUnused();
@@ -74,7 +77,7 @@ void Director::deliverInput() {
   // Jobs count their work in moves, so a step has one at most.
   for (bool moved = false; input_.hasEvents() && !(moved && input_.nextIsMove());) {
     moved = moved || input_.nextIsMove();
-    input_.deliverNext(fadingScene_ || nextScene_ ? nullptr : scene_.get());
+    input_.deliverNext(fading_ || nextScene_ ? nullptr : scene_.get());
   }
 }
 
@@ -83,7 +86,7 @@ void Director::playScene() {
   if (scene_ && !paused_ && !nextScene_) {
     scene_->advance(frameInterval_);
     faded_ += frameInterval_;
-    if (fadingScene_ && reached(faded_, fade_)) endFade();
+    if (fading_ && reached(faded_, fade_)) endFade();
   }
 }
 
@@ -94,8 +97,10 @@ void Director::step() {
   } catch (const std::exception& error) {
     if (!recovery_ || !recovery_(error)) throw;
   }
+  idleCheckDue_ = idleCheckDue_ || ++stepsSinceIdleCheck_ % stepsBetweenIdleChecks == 0;
   if (nextScene_) {
     fadingScene_ = std::move(scene_);
+    fading_ = fadingScene_ != nullptr;
     fadingPicture_.reset();
     putOnScreen(std::move(nextScene_));
     fade_ = nextFade_;
@@ -108,16 +113,21 @@ void Director::draw() {
   const Size window = windowSize();
   std::vector<Stamp> stamps;
   if (scene_) stamps = Painter::stampsOf(*scene_, window);
-  if (fadingScene_) {
-    // The leaving scene stands still, so one picture of it serves for the whole fade.
+  if (fading_) {
+    // The leaving scene stands still, so one picture of it serves for the whole fade; then it can go, and with it
+    // the pictures that only it showed, before those of the new scene come.
     if (!fadingPicture_) {
       fadingPicture_ = ports_.graphics.makeCanvas(window, Filter::Smooth);
       ports_.graphics.paintCanvas(*fadingPicture_, {0, 0, 0}, Painter::stampsOf(*fadingScene_, window));
+      fadingScene_.reset();
+      ports_.graphics.releaseUnused();
     }
     stamps.push_back(stampOver(*fadingPicture_, boxOf(window)));
     stamps.back().colour.alpha = static_cast<std::uint8_t>(255 * (1 - fadeProgress()));
   }
   ports_.graphics.paintScreen(window, stamps);
+  // After the frame, where the time it takes holds up no logic.
+  if (std::exchange(idleCheckDue_, false)) ports_.graphics.releaseIdle();
 }
 
 }  // namespace engine

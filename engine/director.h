@@ -53,9 +53,10 @@ class Director {
   Scene* scene() const { return scene_.get(); }
   /// Counts the scenes run so far, so that an onlooker can tell a new one.
   int sceneCount() const { return sceneCount_; }
-  /// The scene that is being faded out, standing still, and how far the fade has come from 0 to 1.
+  /// The scene that is being faded out, standing still, until a picture of it has been drawn; and how far the fade
+  /// has come from 0 to 1.
   Scene* fadingScene() const { return fadingScene_.get(); }
-  float fadeProgress() const { return fadingScene_ ? static_cast<float>(faded_ / fade_) : 1; }
+  float fadeProgress() const { return fading_ ? static_cast<float>(faded_ / fade_) : 1; }
 
   /// Says whether the game goes on after the scene's own code has thrown in a step, having put things right. With
   /// none, or when it says no, the exception leaves `step` as it came, so that no fault can hide.
@@ -102,11 +103,14 @@ class Director {
   Recovery recovery_;
   std::shared_ptr<Texture> fadingPicture_;
   int sceneCount_ = 0;
+  int stepsSinceIdleCheck_ = 0;
+  bool idleCheckDue_ = false;
   Seconds nextFade_{0};
   Seconds fade_{0};
   Seconds faded_{0};
   Seconds frameInterval_{1.0 / 60};
   Seconds owed_{0};
+  bool fading_ = false;
   bool paused_ = false;
   bool looping_ = true;
   bool ended_ = false;

@@ -69,6 +69,8 @@ class Graphics {
   virtual std::shared_ptr<Texture> makeCanvas(Size size, Filter filter) = 0;
   /// Forgets the pictures that nobody holds; until then, loading one again is free.
   virtual void releaseUnused() = 0;
+  /// Called once a second: forgets the pictures that nobody has held or asked for in a while.
+  virtual void releaseIdle() {}
 
   /// Replaces all that is on the screen, which is `space` units large, with the stamps on black.
   virtual void paintScreen(Size space, std::span<const Stamp> stamps) = 0;

@@ -17,10 +17,21 @@ std::optional<Bitmap> bitmapOf(Surface surface) {
   return Bitmap({static_cast<const engine::Colour*>(surface->pixels), count}, surface->w);
 }
 
+/// A picture that has gone unheld and unasked for so many seconds is no longer worth its memory: a room that wants it
+/// again after so long can wait for it to be decoded.
+constexpr int idleChecksBeforeRelease = 3;
+
 /// Left to itself, the GNU allocator soon takes even pictures from its heaps, and those seldom shrink again.
 void returnFreedPicturesToSystem() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+/// Freed pictures leave holes in the heaps, which the system would otherwise go on counting against the game.
+void returnHolesToSystem() {
+#ifdef __GLIBC__
+  malloc_trim(0);
 #endif
 }
 
@@ -40,7 +51,10 @@ SdlGraphics::~SdlGraphics() {
 }
 
 std::shared_ptr<engine::Texture> SdlGraphics::loadTexture(const std::string& file) {
-  if (const auto known = textures_.find(file); known != textures_.end()) return known->second;
+  if (const auto known = textures_.find(file); known != textures_.end()) {
+    known->second.idleChecks = 0;
+    return known->second.texture;
+  }
   const std::filesystem::path path = assets_ / file;
   const std::optional<engine::Size> size = measurePicture(path);
   if (!size) {
@@ -50,7 +64,7 @@ std::shared_ptr<engine::Texture> SdlGraphics::loadTexture(const std::string& fil
   const auto decoded =
       std::make_shared<Lazy<std::optional<Bitmap>>>([path] { return bitmapOf(Surface(IMG_Load(path.c_str()))); });
   if (preloader_) preloader_->add(decoded);
-  return textures_[file] = std::make_shared<GlTexture>(*size, [this, file, path, decoded] {
+  return textures_[file].texture = std::make_shared<GlTexture>(*size, [this, file, path, decoded] {
            // The first time it comes from the preloader, and after a lost context from the file again.
            std::optional<Bitmap> bitmap = std::exchange(decoded->get(), std::nullopt);
            if (!bitmap) bitmap = bitmapOf(Surface(IMG_Load(path.c_str())));
@@ -76,7 +90,20 @@ std::shared_ptr<engine::Texture> SdlGraphics::renderText(const std::string& text
 }
 
 void SdlGraphics::releaseUnused() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  if (std::erase_if(textures_, [](const auto& entry) { return entry.second.texture.use_count() == 1; }) > 0) {
+    returnHolesToSystem();
+  }
+}
+
+void SdlGraphics::releaseIdle() {
+  bool released = false;
+  for (auto entry = textures_.begin(); entry != textures_.end();) {
+    Cached& cached = entry->second;
+    cached.idleChecks = cached.texture.use_count() == 1 ? cached.idleChecks + 1 : 0;
+    released = released || cached.idleChecks >= idleChecksBeforeRelease;
+    entry = cached.idleChecks >= idleChecksBeforeRelease ? textures_.erase(entry) : std::next(entry);
+  }
+  if (released) returnHolesToSystem();
 }
 
 }  // namespace platform

@@ -21,11 +21,17 @@ class SdlGraphics : public Renderer {
   std::shared_ptr<engine::Texture> loadTexture(const std::string& file) override;
   std::shared_ptr<engine::Texture> renderText(const std::string& text, const std::string& font, int size) override;
   void releaseUnused() override;
+  void releaseIdle() override;
 
  private:
+  struct Cached {
+    std::shared_ptr<engine::Texture> texture;
+    int idleChecks = 0;  ///< in a row, in which nobody held it or asked for it
+  };
+
   std::filesystem::path assets_;
   MissingAsset onMissing_;
-  std::map<std::string, std::shared_ptr<engine::Texture>> textures_;
+  std::map<std::string, Cached> textures_;
   std::map<std::pair<std::string, int>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
   std::optional<Preloader> preloader_;
 };

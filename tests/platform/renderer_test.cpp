@@ -255,17 +255,44 @@ TEST_F(Screen, LabelsFollowTheirText) {
   EXPECT_GT(std::ranges::count(offscreen.capture(), red), 2 * inkOfOne);
 }
 
-TEST_F(Screen, CrossFadesAndThenFreesTheOldScenesPictures) {
+// The old scene stands still, so once a picture of it has been taken, it goes with the pictures that only it showed.
+TEST_F(Screen, CrossFadesFromAPictureOfTheOldSceneAndFreesItsPictures) {
   addSprite(layer(), "quarters.png", {100, 100});
   const std::weak_ptr<Texture> old = graphics().loadTexture("quarters.png");
   auto next = sceneOf<Layer>();
   addSquare(*next, blue, {100, 100});
   director.replaceScene(std::move(next), 1s);
-  pass(16);
+  pass(1);
+  EXPECT_FALSE(old.expired());
+  pass(15);
   EXPECT_TRUE(shows({{{75, 125}, {191, 0, 64}}}));
+  EXPECT_TRUE(old.expired());
   pass(45);
   EXPECT_TRUE(shows({{{75, 125}, blue}}));
-  EXPECT_TRUE(old.expired());
+}
+
+// Pictures are let go of after frames, now and then.
+TEST_F(Screen, LetsGoOfPicturesThatNobodyHasHeldOrAskedForInAWhile) {
+  const auto play = [this](int seconds) {
+    for (int frame = 0; frame < 60 * seconds; ++frame) {
+      pass(1);
+      director.draw();
+    }
+  };
+  makePicture("dot.png", 2, 2, [](int, int) { return red; });
+  const std::weak_ptr<Texture> forgotten = graphics().loadTexture("white.png");
+  const std::weak_ptr<Texture> askedFor = graphics().loadTexture("quarters.png");
+  addSprite(layer(), "dot.png", middle);
+  const std::weak_ptr<Texture> held = graphics().loadTexture("dot.png");
+  play(2);
+  graphics().loadTexture("quarters.png");
+  EXPECT_FALSE(forgotten.expired());
+  play(1);
+  EXPECT_TRUE(forgotten.expired());
+  EXPECT_FALSE(askedFor.expired());
+  play(2);
+  EXPECT_TRUE(askedFor.expired());
+  EXPECT_FALSE(held.expired());
 }
 
 // Each frame is painted only where it differs from the one before, and must come out as if painted in full.
