@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "engine/painter.h"
 #include "tests/players/player.h"
 #include "tools/bench/measures.h"
@@ -25,11 +27,29 @@ engine::Seconds findBusiestMoment(const harness::Game::Options& options, int roo
   return busiest.second;
 }
 
-Drawn measureFrame(Rig& rig) {
+/// Times the frame that the director has ready, painted after the frame that the rig painted last.
+Drawn measureFrame(Rig& rig, const Peers& peers) {
+  rig.holdLastFrame();
   const auto frame = [&rig] { rig.drawFrame(); };
   frame();
-  const Yardstick yardstick(rig);
-  return {rig.stamps().size(), race(rig, frame, yardstick), yardstick.likeness()};
+  peers.gles.copyFrame();
+  peers.software.copyFrame();
+  const Race raced = race(rig, frame, peers);
+  rig.letGo();
+  return {rig.stamps().size(), raced, peers.gles.likeness(), peers.software.likeness()};
+}
+
+/// Milliseconds of all threads.
+double processorTime() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double timed(const std::function<void()>& work) {
+  const double start = processorTime();
+  work();
+  return processorTime() - start;
 }
 
 }  // namespace
@@ -37,14 +57,55 @@ Drawn measureFrame(Rig& rig) {
 Drawings measureDrawing(Rig& rig, const std::filesystem::path& assets, int room) {
   const harness::Game::Options options{.assets = assets, .graphics = &rig};
   const engine::Seconds busiest = findBusiestMoment(options, room);
+  Yardstick gles(rig, Yardstick::Driver::Gles);
+  Yardstick software(rig, Yardstick::Driver::Software);
+  const Peers peers{gles, software};
 
   harness::Game game(options);
   game.open(std::to_string(room));
-  const Drawn atStart = measureFrame(rig);
-  if (!players::playerFor(game)->playUntil([&] { return game.time() >= busiest; })) {
-    throw std::runtime_error("a room does not play the same way twice");
-  }
-  return {atStart, measureFrame(rig)};
+  const Drawn atStart = measureFrame(rig, peers);
+  const engine::Seconds frame = engine::director().frameInterval();
+  const bool reached = players::playerFor(game)->playUntil([&] {
+    if (engine::reached(game.time() + frame, busiest) && !engine::reached(game.time(), busiest)) rig.drawFrame();
+    return engine::reached(game.time(), busiest);
+  });
+  if (!reached) throw std::runtime_error("a room does not play the same way twice");
+  return {atStart, measureFrame(rig, peers)};
+}
+
+Played measurePlay(Rig& rig, const std::filesystem::path& assets, int room) {
+  Yardstick gles(rig, Yardstick::Driver::Gles);
+  Yardstick software(rig, Yardstick::Driver::Software);
+  Played played;
+  long frames = 0;
+  const auto playFrame = [&] {
+    engine::director().step();
+    played.game.push_back(timed([&rig] { rig.drawFrame(); }));
+    if (++frames % framesToAPeerFrame != 0) return;
+    // The same frame again, painted in full as it was before only what changed was painted.
+    rig.repaintAll();
+    played.inFull.push_back(timed([&rig] { rig.drawFrame(); }));
+    for (auto [peer, times] : {std::pair{&gles, &played.gles}, {&software, &played.software}}) {
+      peer->copyFrame();
+      peer->wakeUp();
+      times->push_back(timed([&drawn = *peer] { drawn.drawFrame(); }));
+    }
+    rig.makeCurrent();
+  };
+  const auto play = [&](const std::function<void()>& eachFrame) {
+    harness::Game game({.assets = assets, .graphics = &rig, .playFrame = eachFrame});
+    game.open(std::to_string(room));
+    players::playerFor(game)->finish();
+  };
+  play(playFrame);
+  // The same play again, as a window that is swapped shows it: painted on a kept picture, which is then copied.
+  rig.setWindowKeepsFrames(false);
+  play([&] {
+    engine::director().step();
+    played.swapped.push_back(timed([&rig] { rig.drawFrame(); }));
+  });
+  rig.setWindowKeepsFrames(true);
+  return played;
 }
 
 }  // namespace bench

@@ -87,8 +87,10 @@ std::optional<Endurance> measureEndurance(Rig& rig, const std::filesystem::path&
     constexpr int movesToAFrame = 20;  // The marks made in between still reach their canvas.
     if (++moves % movesToAFrame == 0) rig.skimFrame();
   };
+  // Painted in full, so that all that the rubbing has left behind is drawn again.
   const auto frame = [&] {
     dawdler->rubOnce();
+    rig.repaintAll();
     rig.drawFrame();
   };
   if (!dawdler->playToNextDrag() || !dawdler->rubFor(10s, skim)) {
@@ -96,11 +98,15 @@ std::optional<Endurance> measureEndurance(Rig& rig, const std::filesystem::path&
   }
 
   frame();
-  const Yardstick yardstick(rig);
-  const Race early = race(rig, frame, yardstick);
+  Yardstick gles(rig, Yardstick::Driver::Gles);
+  Yardstick software(rig, Yardstick::Driver::Software);
+  gles.copyFrame();
+  software.copyFrame();
+  const Peers peers{gles, software};
+  const Race early = race(rig, frame, peers);
   const long before = dawdler->clutter();
   if (!dawdler->rubFor(10min - 10s, skim)) return std::nullopt;
-  return Endurance{dawdler->step(), dawdler->clutter() - before, early, race(rig, frame, yardstick)};
+  return Endurance{dawdler->step(), dawdler->clutter() - before, early, race(rig, frame, peers)};
 }
 
 }  // namespace bench

@@ -13,11 +13,12 @@ namespace {
 constexpr int rounds = 5;
 
 constexpr double mostDrawingRatio = 1;
+constexpr double mostPlayedRatio = 0.7;
 constexpr double mostLogic = 0.25;  // milliseconds
 constexpr double mostOpening = 200;
 constexpr double mostStall = 2 * 1000.0 / 60;
 constexpr double mostSlowing = 1.1;
-constexpr double mostMegabytes = 220;
+constexpr double mostMegabytes = 200;
 /// What the caches happen to hold at the end of a round varies by about this many megabytes.
 constexpr double mostGrowth = 1;
 
@@ -41,13 +42,39 @@ class Report {
   }
 
   void printDrawing(Rig& rig, const std::filesystem::path& assets, int rooms) {
-    std::printf("\nDrawing a frame, in ms of processor time, against SDL's renderer (at most %.1f, aim 0.7)\n",
-                mostDrawingRatio);
-    std::printf("  room  moment   sprites   game    SDL  ratio  by wall clock  noise  alike\n");
+    std::printf(
+        "\nDrawing a frame after the one before it, in ms of processor time, against SDL's renderers drawing it "
+        "in full:\nits OpenGL ES 2 one (at most %.1f) and its software one; the last ratio is against the "
+        "better\n",
+        mostDrawingRatio);
+    std::printf("  room  moment   sprites   game  GLES2  ratio  software  ratio  by wall clock  noise  alike\n");
     for (int room = 1; room <= rooms; ++room) {
       const Drawings drawings = measureDrawing(rig, assets, room);
       printDrawn(room, "start", drawings.atStart);
       printDrawn(room, "busiest", drawings.atBusiest);
+    }
+  }
+
+  void printPlay(Rig& rig, const std::filesystem::path& assets, int rooms) {
+    std::printf(
+        "\nA frame of a room played from start to end, in ms of processor time: median and 95th percentile. Ours on a"
+        "\nwindow that keeps its frames, on one that is swapped (through a kept picture), and painted in full as"
+        "\nbefore; against SDL's renderers drawing in full. Every %ldth frame is also painted in full and by the peers."
+        "\nThe ratios are of the medians, against the better peer (at most %.1f for a window that keeps its frames)\n",
+        framesToAPeerFrame, mostPlayedRatio);
+    std::printf("  room  frames     ours      swapped    in full      GLES2     software   ratio  swapped\n");
+    for (int room = 1; room <= rooms; ++room) {
+      const Played played = measurePlay(rig, assets, room);
+      const double best = std::min(median(played.gles), median(played.software));
+      const double ratio = median(played.game) / best;
+      const auto both = [](const std::vector<double>& times) {
+        std::printf("  %4.1f %5.1f", median(times), quantile(times, 0.95));
+      };
+      std::printf("  %4d  %6zu", room, played.game.size());
+      for (const auto* times : {&played.game, &played.swapped, &played.inFull, &played.gles, &played.software}) {
+        both(*times);
+      }
+      std::printf("  %5.2f  %7.2f%s\n", ratio, median(played.swapped) / best, judge(ratio, mostPlayedRatio));
     }
   }
 
@@ -77,7 +104,9 @@ class Report {
     return "";
   }
 
-  static double noiseOf(const Race& race) { return 100 * std::max(race.game.noise, race.yardstick.noise); }
+  static double noiseOf(const Race& race) {
+    return 100 * std::max({race.game.noise, race.gles.noise, race.software.noise});
+  }
 
   static void printRounds(const char* what, const std::vector<double>& megabytes) {
     std::printf("  %s after each round:", what);
@@ -118,10 +147,13 @@ class Report {
   }
 
   void printDrawn(int room, const char* moment, const Drawn& drawn) {
-    const Race& race = drawn.race;
-    std::printf("  %4d  %-7s  %7zu  %5.2f  %5.2f  %5.2f  %13.2f  %4.0f%%  %4.0f%%%s\n", room, moment, drawn.stamps,
-                race.game.processor, race.yardstick.processor, race.ratio(), race.game.wall / race.yardstick.wall,
-                noiseOf(race), 100 * drawn.likeness, judge(race.ratio(), mostDrawingRatio));
+    const auto& [game, gles, software] = drawn.race;
+    const double againstGles = game.processor / gles.processor;
+    const double fastest = std::min(gles.wall, software.wall);
+    std::printf("  %4d  %-7s  %7zu  %5.2f  %5.2f  %5.2f  %8.2f  %5.2f  %13.2f  %4.0f%%  %3.0f%% %3.0f%%%s\n", room,
+                moment, drawn.stamps, game.processor, gles.processor, againstGles, software.processor,
+                drawn.race.ratio(), game.wall / fastest, noiseOf(drawn.race), 100 * drawn.glesLikeness,
+                100 * drawn.softwareLikeness, judge(againstGles, mostDrawingRatio));
   }
 
   int judged_ = 0;
@@ -129,8 +161,8 @@ class Report {
 };
 
 void run(const std::filesystem::path& assets, const std::string& only) {
-  if (!std::set<std::string>{"", "ring", "drawing", "endurance"}.contains(only)) {
-    throw std::invalid_argument("usage: bench [ring | drawing | endurance]");
+  if (!std::set<std::string>{"", "ring", "drawing", "play", "endurance"}.contains(only)) {
+    throw std::invalid_argument("usage: bench [ring | drawing | play | endurance]");
   }
   const int rooms = countRooms(assets);
   Rig rig(assets);
@@ -139,6 +171,7 @@ void run(const std::filesystem::path& assets, const std::string& only) {
   Report report;
   if (only.empty() || only == "ring") report.printTour(tourRing(rig, assets, rooms, rounds));
   if (only.empty() || only == "drawing") report.printDrawing(rig, assets, rooms);
+  if (only.empty() || only == "play") report.printPlay(rig, assets, rooms);
   if (only.empty() || only == "endurance") report.printEndurance(rig, assets, rooms);
   report.printVerdict();
 }

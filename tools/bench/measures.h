@@ -36,7 +36,8 @@ Tour tourRing(Rig& rig, const std::filesystem::path& assets, int rooms, int roun
 struct Drawn {
   std::size_t stamps;
   Race race;
-  double likeness;
+  double glesLikeness;
+  double softwareLikeness;
 };
 
 struct Drawings {
@@ -44,7 +45,22 @@ struct Drawings {
   Drawn atBusiest;  ///< the frame whose stamps cover the most pixels
 };
 
+/// Each at the frame that the game paints then, after the frame before it.
 Drawings measureDrawing(Rig& rig, const std::filesystem::path& assets, int room);
+
+/// The peers draw one frame in so many of a played room, which keeps a room's measure to a minute or two.
+constexpr long framesToAPeerFrame = 10;
+
+/// Milliseconds of processor time for each frame of a room played from start to end; the peers draw one in so many.
+struct Played {
+  std::vector<double> game;     ///< painted on a window that keeps its frames
+  std::vector<double> swapped;  ///< painted on a picture of the screen, which is then copied to the window
+  std::vector<double> inFull;   ///< painted in full, as every frame was before; one in so many
+  std::vector<double> gles;
+  std::vector<double> software;
+};
+
+Played measurePlay(Rig& rig, const std::filesystem::path& assets, int room);
 
 struct Endurance {
   int step;

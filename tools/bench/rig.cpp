@@ -9,6 +9,7 @@ Rig::Rig(const std::filesystem::path& assets)
       SdlGraphics(assets, failOnMissing, Decoding::Ahead),
       assets_(assets) {
   setViewport({0, 0, fullWidth, fullHeight});
+  setWindowKeepsFrames(true);  // It is never swapped.
 }
 
 void Rig::drawFrame() {
@@ -31,7 +32,23 @@ std::optional<std::filesystem::path> Rig::fileOf(const engine::Texture& texture)
 
 std::shared_ptr<engine::Texture> Rig::loadTexture(const std::string& file) {
   std::shared_ptr<engine::Texture> texture = SdlGraphics::loadTexture(file);
-  loaded_[file] = texture;
+  std::weak_ptr<engine::Texture>& known = loaded_[file];
+  if (known.lock() == texture) return texture;
+  known = texture;
+  return fresh(texture);
+}
+
+std::shared_ptr<engine::Texture> Rig::renderText(const std::string& text, const std::string& font, int size) {
+  return fresh(SdlGraphics::renderText(text, font, size));
+}
+
+std::shared_ptr<engine::Texture> Rig::makeCanvas(engine::Size size, engine::Filter filter) {
+  return fresh(SdlGraphics::makeCanvas(size, filter));
+}
+
+std::shared_ptr<engine::Texture> Rig::fresh(std::shared_ptr<engine::Texture> texture) {
+  // It may stand where one that was let go stood, which was shown.
+  shown_.erase(texture.get());
   return texture;
 }
 
@@ -43,6 +60,11 @@ void Rig::releaseUnused() {
 
 void Rig::paintScreen(engine::Size space, std::span<const engine::Stamp> stamps) {
   stamps_.assign(stamps.begin(), stamps.end());
+  if (holding_ && held_) {
+    recall(*held_);
+  } else if (holding_) {
+    held_.emplace(memory());  // with what this frame has painted on its canvases
+  }
   if (!skimming_) return SdlGraphics::paintScreen(space, stamps);
   std::vector<engine::Stamp> fresh;
   for (const engine::Stamp& stamp : stamps) {

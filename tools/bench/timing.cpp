@@ -61,20 +61,22 @@ double quantile(std::vector<double> samples, double share) {
   return *place;
 }
 
-Race race(const Rig& rig, const std::function<void()>& frame, const Yardstick& yardstick) {
+Race race(const Rig& rig, const std::function<void()>& frame, const Peers& peers) {
   const auto resumeGame = [&] {
     rig.makeCurrent();
     frame();
   };
-  const auto yardstickFrame = [&] { yardstick.drawFrame(); };
+  const auto glesFrame = [&] { peers.gles.drawFrame(); };
+  const auto softwareFrame = [&] { peers.software.drawFrame(); };
   shuffleTurns();
   enter("game", resumeGame, frame);
-  enter("yardstick", yardstickFrame, yardstickFrame);
+  enter("gles", glesFrame, glesFrame);
+  enter("software", softwareFrame, softwareFrame);
   Timekeeper timekeeper;
   benchmark::RunSpecifiedBenchmarks(&timekeeper);
   benchmark::ClearRegisteredBenchmarks();
   rig.makeCurrent();
-  return {timekeeper.paceOf("game"), timekeeper.paceOf("yardstick")};
+  return {timekeeper.paceOf("game"), timekeeper.paceOf("gles"), timekeeper.paceOf("software")};
 }
 
 }  // namespace bench

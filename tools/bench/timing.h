@@ -20,12 +20,20 @@ struct Pace {
 
 struct Race {
   Pace game;
-  Pace yardstick;
+  Pace gles;
+  Pace software;
 
-  double ratio() const { return game.processor / yardstick.processor; }
+  /// Against the better of SDL's two renderers.
+  double ratio() const { return game.processor / std::min(gles.processor, software.processor); }
 };
 
-/// Times a frame of the game and the yardstick in shuffled turns, so that a busy machine slows both alike.
-Race race(const Rig& rig, const std::function<void()>& frame, const Yardstick& yardstick);
+/// SDL's two renderers, each with the same frame as the rig.
+struct Peers {
+  Yardstick& gles;
+  Yardstick& software;
+};
+
+/// Times a frame of the game and of both peers in shuffled turns, so that a busy machine slows all alike.
+Race race(const Rig& rig, const std::function<void()>& frame, const Peers& peers);
 
 }  // namespace bench

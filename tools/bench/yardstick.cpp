@@ -38,17 +38,22 @@ std::array<SDL_Vertex, 4> verticesOf(const engine::Stamp& stamp) {
 
 }  // namespace
 
-Yardstick::Yardstick(const Rig& rig) : rig_(rig), original_(rig.readScreen()) {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // Naming a driver would turn it off.
+Yardstick::Yardstick(const Rig& rig, Driver driver) : rig_(rig), driver_(driver) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  window_.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (driver == Driver::Gles) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // Naming a driver would turn it off.
+    window_.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  } else {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  }
+  const std::string_view wanted = driver == Driver::Gles ? "opengles2" : "software";
   SDL_RendererInfo info{};
-  if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0 || info.name != std::string_view("opengles2")) {
+  if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0 || info.name != wanted) {
     throw SdlError("cannot start SDL's renderer");
   }
-  for (const engine::Stamp& stamp : rig.stamps()) quads_.push_back({textureFor(stamp), verticesOf(stamp)});
   rig.makeCurrent();
 }
 
@@ -58,9 +63,17 @@ Yardstick::~Yardstick() {
   rig_.makeCurrent();
 }
 
+void Yardstick::copyFrame() {
+  original_ = rig_.readScreen();
+  quads_.clear();
+  for (const engine::Stamp& stamp : rig_.stamps()) quads_.push_back({textureFor(stamp), verticesOf(stamp)});
+  rig_.makeCurrent();
+}
+
 SDL_Texture* Yardstick::textureFor(const engine::Stamp& stamp) {
   const SDL_BlendMode blending = blendingOf(stamp);
-  SDL_Texture*& texture = textures_[{stamp.texture, blending}];
+  const auto serial = dynamic_cast<const platform::GlTexture&>(*stamp.texture).serial();
+  SDL_Texture*& texture = textures_[{serial, blending}];
   if (texture != nullptr) return texture;
   const auto file = rig_.fileOf(*stamp.texture);
   const engine::Size size = stamp.texture->size();
@@ -83,7 +96,13 @@ void Yardstick::drawFrame() const {
     }
   }
   SDL_RenderFlush(renderer_.get());
-  glFinish();
+  if (driver_ == Driver::Gles) glFinish();
+}
+
+void Yardstick::wakeUp() const {
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderFlush(renderer_.get());
+  if (driver_ == Driver::Gles) glFinish();
 }
 
 double Yardstick::likeness() const {
