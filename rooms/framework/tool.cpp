@@ -2,10 +2,12 @@
 
 namespace rooms {
 
-Tool::Tool(StepRoom& room, Setup setup) : room_(room), setup_(std::move(setup)) {
+Tool::Tool(StepRoom& room, Setup setup)
+    : room_(room),
+      setup_(std::move(setup)),
+      carrier_(room, {{.held = setup_.held, .icon = setup_.icon, .home = setup_.home}}, setup_.onRelease) {
   room.onPress([this](Vec2 point) {
-    const Node& handle = setup_.icon != nullptr ? *setup_.icon : held();
-    if (!refused_ && room_.isAt(setup_.waiting) && handle.contains(point)) pickUp();
+    if (!refused_ && room_.isAt(setup_.waiting) && carrier_.handle(0).contains(point)) pickUp();
   });
   onDrag([this](const Touch& touch) { follow(touch.point); });
   room.onRelease([this] {
@@ -46,14 +48,10 @@ void Tool::showWhileHeld(Node& rider, Vec2 ridersHome) {
 }
 
 void Tool::pickUp() {
-  cancelReturn();
   // Whatever still moves the tool would add to the finger's moves, and to the next flight.
   held().stopActions();
   room_.setStep(setup_.waiting.next());
-  room_.hint().dismiss();
-  play(clickSound);
-  if (setup_.icon != nullptr) setup_.icon->hide();
-  held().show();
+  carrier_.pickUp();
   if (setup_.loop.file != nullptr) loop_.start(setup_.loop.file);
   if (setup_.loop.waitsForWork) loop_.pause();
   if (setup_.dust != nullptr) room_.schedule(*setup_.dust, every(1s), held());
@@ -68,26 +66,9 @@ void Tool::follow(Vec2 finger) {
 
 void Tool::letGo() {
   room_.setStep(setup_.waiting);
-  play(putBackSound);
   fallSilent();
   for (const Callback& callback : letGo_) callback();
-  if (setup_.icon != nullptr) {
-    whileReturning(held(), sequence(flyHome(0.5s), hide()));
-    whileReturning(*setup_.icon, showAfter(0.5s));
-  } else {
-    whileReturning(held(), flyHome(0.5s));
-  }
-  if (setup_.onRelease == OnRelease::HintAgain) whileReturning(room_, room_.hint().dragAgainAfterReturn());
-}
-
-void Tool::whileReturning(Node& node, const Action& action) {
-  node.runTagged(this, action);
-  returning_.add(node);
-}
-
-void Tool::cancelReturn() {
-  for (Node& node : returning_) node.stopActions(this);
-  returning_ = {};
+  carrier_.letGo();
 }
 
 void Tool::fallSilent() {
@@ -102,7 +83,7 @@ void Tool::reachTarget() {
 }
 
 void Tool::finish() {
-  cancelReturn();
+  carrier_.cancelReturn();
   room_.setStep(setup_.waiting.next().next());
   fallSilent();
   if (setup_.hitBox.node != nullptr) park(*setup_.hitBox.node);

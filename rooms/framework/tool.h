@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/framework/step_room.h"
+#include "rooms/framework/carrier.h"
 
 namespace rooms {
 
@@ -18,8 +18,6 @@ struct ToolLoop {
 
 constexpr ToolLoop whileHeld(const char* file) { return {file, false}; }
 constexpr ToolLoop onceWorking(const char* file) { return {file, true}; }
-
-enum class OnRelease { NoHint, HintAgain };
 
 /// Anything that the child picks up at one step and drags at the next. Let go too early, it flies home.
 class Tool {
@@ -77,7 +75,7 @@ class Tool {
   /// The tool has found its target: the room gets busy, and this move is over.
   void reachTarget();
   /// Runs an action as part of the tool's return, so that picking the tool up again cancels it.
-  void whileReturning(Node& node, const Action& action);
+  void whileReturning(Node& node, const Action& action) { carrier_.whileReturning(node, action); }
   Action flyHome(Seconds duration = 1s) const { return flyTo(duration, setup_.home); }
   /// The job is done: the room gets busy, and the loop, the dust and the hit box go.
   void finish();
@@ -89,14 +87,13 @@ class Tool {
   void follow(Vec2 finger);
   void letGo();
   void fallSilent();
-  void cancelReturn();
 
   StepRoom& room_;
   Setup setup_;
+  Carrier carrier_;
   LoopSound loop_;
   std::vector<Callback> pickedUp_;
   std::vector<Callback> letGo_;
-  Nodes returning_;
   bool refused_ = false;
 };
 

@@ -1,0 +1,59 @@
+#include "rooms/framework/carrier.h"
+
+namespace rooms {
+
+Carrier::Carrier(StepRoom& room, std::vector<Thing> things, OnRelease onRelease)
+    : room_(room), things_(std::move(things)), onRelease_(onRelease) {}
+
+const Node& Carrier::handle(std::size_t index) const {
+  const Thing& thing = things_[index];
+  return thing.icon != nullptr ? *thing.icon : thing.held;
+}
+
+void Carrier::pickUp(std::size_t index) {
+  cancelReturn(index);
+  inHand_ = index;
+  const Thing& thing = things_[index];
+  room_.hint().dismiss();
+  play(clickSound);
+  if (thing.icon != nullptr) thing.icon->hide();
+  thing.held.show();
+}
+
+void Carrier::letGo() {
+  play(putBackSound);
+  sendHome(0.5s);
+  if (onRelease_ == OnRelease::HintAgain) whileReturning(room_, room_.hint().dragAgainAfterReturn());
+}
+
+void Carrier::arrive() {
+  inHand_.reset();
+  play(onTargetSound);
+  room_.endEvent();
+}
+
+void Carrier::sendHome(Seconds flight) {
+  const Thing& thing = thingInHand();
+  inHand_.reset();
+  if (thing.icon != nullptr) {
+    thing.held.runTagged(this, sequence(flyTo(flight, thing.home), hide()));
+    thing.icon->runTagged(this, showAfter(flight));
+  } else {
+    thing.held.runTagged(this, flyTo(flight, thing.home));
+  }
+}
+
+void Carrier::whileReturning(Node& node, const Action& action) {
+  node.runTagged(this, action);
+  returning_.add(node);
+}
+
+void Carrier::cancelReturn(std::size_t index) {
+  const Thing& thing = things_[index];
+  thing.held.stopActions(this);
+  if (thing.icon != nullptr) thing.icon->stopActions(this);
+  for (Node& node : returning_) node.stopActions(this);
+  returning_ = {};
+}
+
+}  // namespace rooms

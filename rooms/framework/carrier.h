@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "rooms/framework/step_room.h"
+
+namespace rooms {
+
+enum class OnRelease { NoHint, HintAgain };
+
+/// How the child carries things, one at a time: picked up, one stops on its way home, the hint goes and the click
+/// sounds; let go, it flies home, and the hint may show again. Picking it up once more cancels that return.
+class Carrier {
+ public:
+  struct Thing {
+    Node& held;
+    /// Touched in place of what is held, and swapped for it.
+    Node* icon = nullptr;
+    Vec2 home;
+  };
+
+  Carrier(StepRoom& room, std::vector<Thing> things, OnRelease onRelease = OnRelease::NoHint);
+  Carrier(const Carrier&) = delete;
+  Carrier& operator=(const Carrier&) = delete;
+
+  const Thing& operator[](std::size_t index) const { return things_[index]; }
+  std::size_t size() const { return things_.size(); }
+  /// What the finger must touch to pick the thing up.
+  const Node& handle(std::size_t index) const;
+  bool isInHand() const { return inHand_.has_value(); }
+  std::size_t inHand() const { return *inHand_; }
+  void moveHome(std::size_t index, Vec2 home) { things_[index].home = home; }
+
+  void pickUp(std::size_t index = 0);
+  void follow(Vec2 finger) const { things_[*inHand_].held.setPosition(finger); }
+  /// The put-back sound, the flight home and the hint.
+  void letGo();
+  /// The thing has found its place: it leaves the hand for good, and this move is over.
+  void arrive();
+  /// It leaves the hand silently and flies home, where its icon takes its place.
+  void sendHome(Seconds flight);
+  /// Runs an action as part of a return, so that the next pick-up cancels it.
+  void whileReturning(Node& node, const Action& action);
+  void cancelReturn(std::size_t index = 0);
+
+ private:
+  /// A carrier of one thing may also be let go by its step alone.
+  const Thing& thingInHand() const { return things_[inHand_.value_or(0)]; }
+
+  StepRoom& room_;
+  std::vector<Thing> things_;
+  OnRelease onRelease_;
+  std::optional<std::size_t> inHand_;
+  Nodes returning_;
+};
+
+}  // namespace rooms
