@@ -33,14 +33,15 @@ void Carrier::arrive() {
 }
 
 void Carrier::sendHome(Seconds flight) {
-  const Thing& thing = thingInHand();
+  // A carrier of one thing may also be let go by its step alone.
+  const std::size_t index = inHand_.value_or(0);
+  const Thing& thing = things_[index];
   inHand_.reset();
-  if (thing.icon != nullptr) {
-    thing.held.runTagged(this, sequence(flyTo(flight, thing.home), hide()));
-    thing.icon->runTagged(this, showAfter(flight));
-  } else {
-    thing.held.runTagged(this, flyTo(flight, thing.home));
-  }
+  Action home = flyTo(flight, thing.home);
+  if (thing.icon != nullptr) home = sequence(home, hide());
+  if (returned_) home = sequence(home, call([this, index] { returned_(index); }));
+  thing.held.runTagged(this, home);
+  if (thing.icon != nullptr) thing.icon->runTagged(this, showAfter(flight));
 }
 
 void Carrier::whileReturning(Node& node, const Action& action) {

@@ -30,6 +30,8 @@ class Carrier {
   bool isInHand() const { return inHand_.has_value(); }
   std::size_t inHand() const { return *inHand_; }
   void moveHome(std::size_t index, Vec2 home) { things_[index].home = home; }
+  /// Runs when a thing that was let go is home again, unless it has been caught on the way.
+  void onReturn(std::function<void(std::size_t)> returned) { returned_ = std::move(returned); }
 
   void pickUp(std::size_t index = 0);
   void follow(Vec2 finger) const { things_[*inHand_].held.setPosition(finger); }
@@ -44,12 +46,10 @@ class Carrier {
   void cancelReturn(std::size_t index = 0);
 
  private:
-  /// A carrier of one thing may also be let go by its step alone.
-  const Thing& thingInHand() const { return things_[inHand_.value_or(0)]; }
-
   StepRoom& room_;
   std::vector<Thing> things_;
   OnRelease onRelease_;
+  std::function<void(std::size_t)> returned_;
   std::optional<std::size_t> inHand_;
   Nodes returning_;
 };

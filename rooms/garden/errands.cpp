@@ -5,7 +5,12 @@
 
 namespace rooms::garden {
 
-Errands::Errands(StepRoom& room, Setup setup) : room_(room), setup_(std::move(setup)), arrived_(setup_.errands.size()) {
+Errands::Errands(StepRoom& room, Setup setup)
+    : room_(room),
+      setup_(std::move(setup)),
+      carrier_(room, things(setup_.errands), setup_.hintsAgain ? OnRelease::HintAgain : OnRelease::NoHint),
+      arrived_(setup_.errands.size()) {
+  carrier_.onReturn(setup_.returned);
   room.onPress([this](Vec2 point) {
     if (!room_.isAt(setup_.waiting)) return;
     for (std::size_t index = 0; index < arrived_.size(); ++index) {
@@ -13,48 +18,39 @@ Errands::Errands(StepRoom& room, Setup setup) : room_(room), setup_(std::move(se
     }
   });
   room.onDrag([this](const Touch& touch) {
-    if (inHand_) carry(*inHand_, touch.point);
+    if (carrier_.isInHand()) carry(carrier_.inHand(), touch.point);
   });
   room.onProgress([this] {
     if (setup_.done && std::ranges::count(arrived_, false) == 0) std::exchange(setup_.done, nullptr)();
   });
   room.onRelease([this] {
-    if (inHand_) letGo(*inHand_);
+    if (!carrier_.isInHand()) return;
+    setup_.errands[carrier_.inHand()].ring.hide();
+    carrier_.letGo();
   });
 }
 
+std::vector<Carrier::Thing> Errands::things(const std::vector<Errand>& errands) {
+  std::vector<Carrier::Thing> things;
+  for (const Errand& errand : errands) things.push_back({.held = errand.thing, .home = errand.home});
+  return things;
+}
+
 void Errands::pickUp(std::size_t index) {
-  const Errand& errand = setup_.errands[index];
-  inHand_ = index;
-  // What is left of a flight home would add to the jump at the ring.
-  errand.thing.stopActions(this);
-  room_.stopActions(this);
-  room_.hint().dismiss();
-  play(clickSound);
-  errand.ring.show();
+  carrier_.pickUp(index);
+  setup_.errands[index].ring.show();
   setup_.pickedUp(index);
   room_.endEvent();
 }
 
 void Errands::carry(std::size_t index, Vec2 finger) {
   const Errand& errand = setup_.errands[index];
-  errand.thing.setPosition(finger);
+  carrier_.follow(finger);
   if (!errand.thing.meets(errand.ring)) return;
-  inHand_.reset();
   arrived_[index] = true;
   retire(errand.ring);
-  play(onTargetSound);
+  carrier_.arrive();
   setup_.arrived(index);
-  room_.endEvent();
-}
-
-void Errands::letGo(std::size_t index) {
-  const Errand& errand = setup_.errands[index];
-  inHand_.reset();
-  play(putBackSound);
-  errand.ring.hide();
-  errand.thing.runTagged(this, sequence(flyTo(0.5s, errand.home), call([this, index] { setup_.returned(index); })));
-  if (setup_.hintsAgain) room_.runTagged(this, room_.hint().dragAgainAfterReturn());
 }
 
 }  // namespace rooms::garden

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/framework/step_room.h"
+#include "rooms/framework/carrier.h"
 
 namespace rooms::garden {
 
@@ -32,14 +32,14 @@ class Errands {
   Errands& operator=(const Errands&) = delete;
 
  private:
+  static std::vector<Carrier::Thing> things(const std::vector<Errand>& errands);
   void pickUp(std::size_t index);
   void carry(std::size_t index, Vec2 finger);
-  void letGo(std::size_t index);
 
   StepRoom& room_;
   Setup setup_;
+  Carrier carrier_;
   std::vector<bool> arrived_;
-  std::optional<std::size_t> inHand_;
 };
 
 }  // namespace rooms::garden
