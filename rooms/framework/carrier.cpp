@@ -27,7 +27,7 @@ void Carrier::letGo() {
 }
 
 void Carrier::arrive() {
-  inHand_.reset();
+  putDown();
   play(onTargetSound);
   room_.endEvent();
 }

@@ -16,7 +16,7 @@ class Carrier {
     Node& held;
     /// Touched in place of what is held, and swapped for it.
     Node* icon = nullptr;
-    Vec2 home;
+    Vec2 home{};
   };
 
   Carrier(StepRoom& room, std::vector<Thing> things, OnRelease onRelease = OnRelease::NoHint);
@@ -39,6 +39,8 @@ class Carrier {
   void letGo();
   /// The thing has found its place: it leaves the hand for good, and this move is over.
   void arrive();
+  /// It leaves the hand where it is, silently.
+  void putDown() { inHand_.reset(); }
   /// It leaves the hand silently and flies home, where its icon takes its place.
   void sendHome(Seconds flight);
   /// Runs an action as part of a return, so that the next pick-up cancels it.

@@ -1,5 +1,6 @@
 // Four fish are netted one by one and tipped into a bowl. Once there is food in the pond, they are carried back.
 
+#include "rooms/framework/carrier.h"
 #include "rooms/framework/drop_job.h"
 #include "rooms/garden/errands.h"
 #include "rooms/garden/jobs.h"
@@ -58,16 +59,16 @@ class Netting : public GardenJob {
     Fish_Net_Hit.setRotation(35);
     emptyNet.returnWith(pond.Fish_Net_Top);
     room.onPress([this](Vec2 point) {
-      if (load == Load::Hanging && pond.Fish_Net_Back.contains(point)) pickUp();
+      if (fishHanging && !load.isInHand() && pond.Fish_Net_Back.contains(point)) load.pickUp();
     });
     room.onDrag([this](const Touch& touch) {
-      if (load == Load::Carried) carry(touch.point);
+      if (load.isInHand()) carry(touch.point);
     });
     room.onProgress([this] {
       if (room.isAt(Step::FishInNet) && inBowl == catches.size()) finish();
     });
     room.onRelease([this] {
-      if (load == Load::Carried) letGo();
+      if (load.isInHand()) letGo();
     });
   }
 
@@ -79,9 +80,6 @@ class Netting : public GardenJob {
   }
 
  private:
-  /// A net with a fish in it is picked up and let go while the step stays the same.
-  enum class Load { None, Hanging, Carried };
-
   void swim() const {
     const auto ringed = [this](std::size_t fish) { return Nodes{pond.Pond_Fish[fish], Fish_Ring[fish]}; };
     ringed(0).run(forever(moveTo(1s, {490.8, 497.7}), moveTo(1s, {490.8, 477.7})));
@@ -110,15 +108,8 @@ class Netting : public GardenJob {
     fish().run(hopTo(caught.fishAt), moveBy(0.1s, {-20, 20}), show(), moveBy(0.25s, {-50, 50}));
     room.schedule(room.rendomsound, 0.85s);
     room.hint().dragAfter(0.9s, caught.hintFrom, {147.6, 59.5});
-    room.after(1s, [this] { load = Load::Hanging; });
-  }
-
-  void pickUp() {
-    load = Load::Carried;
-    // Only the flight home and its hint are stopped: the fish wriggles on.
-    for (Node& node : Nodes{pond.Fish_Net_Top, pond.Fish_Net_Back, fish(), room}) node.stopActions(this);
-    room.hint().dismiss();
-    play(clickSound);
+    load.moveHome(0, caught.netAt + scoop);
+    room.after(1s, [this] { fishHanging = true; });
   }
 
   void carry(Vec2 finger) {
@@ -128,17 +119,17 @@ class Netting : public GardenJob {
     if (Fish_Net_Hit.meets(pond.Fish_Bowl)) tipIntoBowl();
   }
 
+  /// Only the flight home and its hint are stopped at the next pick-up: the fish wriggles on.
   void letGo() {
-    load = Load::Hanging;
-    play(putBackSound);
     const Vec2 Net_Fish_Home = catches[netted].fishAt + scoop;
-    for (Node& half : net) half.runTagged(this, flyTo(0.5s, catches[netted].netAt + scoop));
-    fish().runTagged(this, flyTo(0.5s, Net_Fish_Home));
-    room.runTagged(this, room.hint().dragAgainAfterReturn());
+    load.letGo();
+    load.whileReturning(pond.Fish_Net_Top, flyTo(0.5s, catches[netted].netAt + scoop));
+    load.whileReturning(fish(), flyTo(0.5s, Net_Fish_Home));
   }
 
   void tipIntoBowl() {
-    load = Load::None;
+    fishHanging = false;
+    load.putDown();
     ++inBowl;
     net.run(hopTo({487.2, 158.6}), wait(1s), moveTo(1s, emptyNet.home()));
     fish().stopActions();
@@ -159,7 +150,9 @@ class Netting : public GardenJob {
 
   const PondCloseUp& pond = scenery.pond;
   Nodes net{pond.Fish_Net_Top, pond.Fish_Net_Back};
-  Load load = Load::None;
+  /// A net with a fish in it is picked up and let go while the step stays the same.
+  Carrier load{room, {{.held = pond.Fish_Net_Back}}, OnRelease::HintAgain};
+  bool fishHanging = false;
   std::size_t netted = 0;
   std::size_t inBowl = 0;
   Sprites Fish_Ring = room.rings(placesOf(pond.Pond_Fish));
