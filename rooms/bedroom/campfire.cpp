@@ -4,6 +4,7 @@
 #include <array>
 
 #include "rooms/bedroom/jobs.h"
+#include "rooms/framework/carrier.h"
 #include "rooms/framework/tool.h"
 
 namespace rooms::bedroom {
@@ -21,28 +22,22 @@ class Logs : public BedroomJob {
   explicit Logs(Scenery& scenery) : BedroomJob(scenery) {
     room.onTap(Step::StonesWaiting, scenery.fireplace.stones[0], [this] { open(); });
     room.onPress([this](Vec2 point) {
-      if (!room.isAt(Step::LogsWaiting)) return;
-      for (std::size_t log = 0; log < states.size(); ++log) {
-        if (states[log] == State::OnPanel && thumbs[log].contains(point)) pickUp(log);
+      if (!room.isAt(Step::LogsWaiting) || carrier.isInHand()) return;
+      for (std::size_t log = 0; log < laid.size(); ++log) {
+        if (!laid[log] && thumbs[log].contains(point)) return pickUp(log);
       }
     });
     room.onDrag([this](const Touch& touch) {
-      for (std::size_t log = 0; log < states.size(); ++log) {
-        if (states[log] == State::InHand) carry(log, touch.point);
-      }
+      if (carrier.isInHand()) carry(carrier.inHand(), touch.point);
     });
     room.onRelease([this] {
-      for (std::size_t log = 0; log < states.size(); ++log) {
-        if (states[log] == State::InHand) putBack(log);
-      }
+      if (carrier.isInHand()) putBack(carrier.inHand());
     });
   }
 
   void arrive(Seconds delay) override { room.awaitTap(delay, Step::StonesWaiting, {194.4, 436.3}); }
 
  private:
-  enum class State { OnPanel, InHand, Laid };
-
   void open() {
     campfire.closeUp.openOnTap();
     panel.run(wait(0.5s), slideIn(toTheTop));
@@ -52,25 +47,20 @@ class Logs : public BedroomJob {
   }
 
   void pickUp(std::size_t log) {
-    states[log] = State::InHand;
-    // A return still under way would hide the log in the hand and bring its thumb back.
-    Nodes{thumbs[log], held[log]}.stopActions();
-    thumbs[log].hide();
-    held[log].show();
+    carrier.pickUp(log);
     campfire.outlines[log].show();
-    play(clickSound);
-    room.hint().dismiss();
   }
 
   void carry(std::size_t log, Vec2 finger) {
-    held[log].setPosition(finger);
+    carrier.follow(finger);
     if (!held[log].meets(boxes[log])) return;
     lay(log);
-    if (std::ranges::all_of(states, [](State state) { return state == State::Laid; })) finish();
+    if (std::ranges::all_of(laid, std::identity{})) finish();
   }
 
   void lay(std::size_t log) {
-    states[log] = State::Laid;
+    laid[log] = true;
+    carrier.putDown();
     park(boxes[log]);
     campfire.outlines[log].hide();
     held[log].run(together(jumpTo(1s, campfire.logs[log].position(), 200), rotateBy(1s, 360)), hide());
@@ -81,10 +71,7 @@ class Logs : public BedroomJob {
   }
 
   void putBack(std::size_t log) {
-    states[log] = State::OnPanel;
-    play(putBackSound);
-    held[log].run(flyTo(0.5s, logHomes[log]), hide());
-    thumbs[log].run(showAfter(0.5s));
+    carrier.letGo();
     campfire.outlines[log].hide();
   }
 
@@ -96,11 +83,12 @@ class Logs : public BedroomJob {
   }
 
   CampfireCloseUp& campfire = scenery.campfire;
-  std::array<State, 5> states{};
+  std::array<bool, 5> laid{};
   Sprite& panel = room.sprite("penal_pck.png", panelParkedAt, {.scale = {1.2, 1}, .z = panelZ});
   Sprites thumbs = room.family("wood_thumb_%dpck.png", thumbPlaces, onPanel);
   Sprites held = room.family("wood_youse_%dpck.png", logHomes, {.scale = 0.8, .z = panelZ, .hidden = true});
   Sprites boxes = room.hitBoxes(placesOf(campfire.logs), 0.2);
+  Carrier carrier{room, held, logHomes, thumbs};
 };
 
 class Fire : public BedroomJob {
