@@ -4,6 +4,7 @@
 #include <array>
 
 #include "rooms/bedroom/jobs.h"
+#include "rooms/framework/carrier.h"
 
 namespace rooms::bedroom {
 namespace {
@@ -17,20 +18,19 @@ class Conveyor : public BedroomJob {
  public:
   explicit Conveyor(Scenery& scenery) : BedroomJob(scenery) {
     room.onPress([this](Vec2 point) {
-      if (!room.isAt(Step::ConveyorRunning)) return;
+      if (!room.isAt(Step::ConveyorRunning) || carrier.isInHand()) return;
       for (std::size_t dress = 0; dress < dressCount; ++dress) {
-        if (states[dress] == State::Riding && dresses[dress].contains(point)) pickUp(dress);
+        if (!hung[dress] && dresses[dress].contains(point)) return pickUp(dress);
       }
     });
-    room.onDrag([this](const Touch& touch) { carry(touch.point); });
+    room.onDrag([this](const Touch& touch) {
+      if (carrier.isInHand()) carry(carrier.inHand(), touch.point);
+    });
     room.onProgress([this] {
-      const auto isHung = [](State state) { return state == State::Hung; };
-      if (room.isAt(Step::ConveyorRunning) && std::ranges::all_of(states, isHung)) finish();
+      if (room.isAt(Step::ConveyorRunning) && std::ranges::all_of(hung, std::identity{})) finish();
     });
     room.onRelease([this] {
-      for (std::size_t dress = 0; dress < dressCount; ++dress) {
-        if (states[dress] == State::InHand) putBack(dress);
-      }
+      if (carrier.isInHand()) putBack(carrier.inHand());
     });
   }
 
@@ -41,8 +41,6 @@ class Conveyor : public BedroomJob {
   }
 
  private:
-  enum class State { Riding, InHand, Hung };
-
   void start() {
     const Action cycle = forever(moveTo(6s, {-200, beltStart.y}), hide(), moveTo(0.01s, {1000, beltStart.y}), show());
     for (std::size_t dress = 0; dress < dressCount; ++dress) {
@@ -53,7 +51,7 @@ class Conveyor : public BedroomJob {
   /// A gown that is hopping into the wardrobe has left the conveyor, and does not stop with it.
   void halt() {
     for (std::size_t dress = 0; dress < dressCount; ++dress) {
-      if (states[dress] != State::Hung) dresses[dress].pauseActions();
+      if (!hung[dress]) dresses[dress].pauseActions();
       shadows[dress].pauseActions();
     }
   }
@@ -64,28 +62,22 @@ class Conveyor : public BedroomJob {
     }
   }
 
+  /// What is left of an earlier release would start the conveyor under the finger, and add to the next return: the
+  /// carrier cancels it.
   void pickUp(std::size_t dress) {
-    states[dress] = State::InHand;
     wardrobe.silhouettes[dress].show();
     halt();
-    // What is left of an earlier release would start the conveyor under the finger, and add to the next return.
-    room.stopActions(this);
-    dresses[dress].stopActions(this);
-    play(clickSound);
-    room.hint().dismiss();
+    carrier.pickUp(dress);
   }
 
-  void carry(Vec2 finger) {
-    for (std::size_t dress = 0; dress < dressCount; ++dress) {
-      if (states[dress] != State::InHand) continue;
-      dresses[dress].setPosition(finger);
-      if (dresses[dress].meets(targets[dress])) return hang(dress);
-    }
+  void carry(std::size_t dress, Vec2 finger) {
+    carrier.follow(finger);
+    if (dresses[dress].meets(targets[dress])) hang(dress);
   }
 
   void hang(std::size_t dress) {
-    states[dress] = State::Hung;
-    play(onTargetSound);
+    hung[dress] = true;
+    carrier.arrive();
     park(targets[dress]);
     dresses[dress].stopActions();
     dresses[dress].run(hopTo(wardrobe.silhouettes[dress].position()), hide());
@@ -93,16 +85,14 @@ class Conveyor : public BedroomJob {
     wardrobe.silhouettes[dress].run(hideAfter(0.5s));
     moveOn();
     room.schedule(Dress_Particle[dress], 0.5s, wardrobe.dresses[dress]);
-    room.endEvent();
   }
 
   /// The dress is still paused, so it glides back only as the conveyor moves on.
   void putBack(std::size_t dress) {
-    states[dress] = State::Riding;
-    play(putBackSound);
-    dresses[dress].runTagged(this, flyTo(0.5s, shadows[dress].position() - Vec2{10, 0}));
+    carrier.moveHome(dress, shadows[dress].position() - Vec2{10, 0});
+    carrier.letGo();
     wardrobe.silhouettes[dress].hide();
-    room.runTagged(this, sequence(wait(0.5s), call([this] { moveOn(); })));
+    carrier.whileReturning(room, sequence(wait(0.5s), call([this] { moveOn(); })));
   }
 
   void finish() {
@@ -126,11 +116,12 @@ class Conveyor : public BedroomJob {
   }
 
   WardrobeCloseUp& wardrobe = scenery.wardrobe;
-  std::array<State, dressCount> states{};
+  std::array<bool, dressCount> hung{};
   Sprite& panel = room.sprite("penal_pck.png", {378, -398.1}, {.scale = {1.5, 1.25}, .z = panelZ});
   Sprites shadows = room.family("panel_dress_shadow_00%dpck.png", Places(dressCount, beltStart), onPanel);
   Sprites dresses = room.family("panel_dress_thumb_00%dpck.png", Places(dressCount, beltStart), onPanel);
   Sprites targets = room.hitBoxes(placesOf(wardrobe.dresses));
+  Carrier carrier{room, dresses, Places(dressCount, beltStart)};
   const Callback Wardrobe_Start = [this] { start(); };
 };
 
