@@ -5,10 +5,11 @@ namespace rooms {
 Carrier::Carrier(StepRoom& room, std::vector<Thing> things, OnRelease onRelease)
     : room_(room), things_(std::move(things)), onRelease_(onRelease) {}
 
-Carrier::Carrier(StepRoom& room, const Sprites& held, const Places& homes, const Sprites& icons)
-    : Carrier(room, {}) {
+Carrier::Carrier(StepRoom& room, const Sprites& held, const Places& homes, const Sprites& icons, OnRelease onRelease)
+    : Carrier(room, {}, onRelease) {
   for (std::size_t index = 0; index < held.size(); ++index) {
-    things_.push_back({.held = held[index], .icon = icons.size() > 0 ? &icons[index] : nullptr, .home = homes.at(index)});
+    things_.push_back(
+        {.held = held[index], .icon = icons.size() > 0 ? &icons[index] : nullptr, .home = homes.at(index)});
   }
 }
 

@@ -21,7 +21,8 @@ class Carrier {
 
   Carrier(StepRoom& room, std::vector<Thing> things, OnRelease onRelease = OnRelease::NoHint);
   /// One thing for each of `held`, with the icon of the same index, if there are icons.
-  Carrier(StepRoom& room, const Sprites& held, const Places& homes, const Sprites& icons = {});
+  Carrier(StepRoom& room, const Sprites& held, const Places& homes, const Sprites& icons = {},
+          OnRelease onRelease = OnRelease::NoHint);
   Carrier(const Carrier&) = delete;
   Carrier& operator=(const Carrier&) = delete;
 

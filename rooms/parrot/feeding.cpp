@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rooms/framework/carrier.h"
 #include "rooms/parrot/jobs.h"
 
 namespace rooms::parrot {
@@ -19,64 +20,50 @@ class Feeding : public ParrotJob {
   explicit Feeding(Scenery& scenery) : ParrotJob(scenery) {
     room.onPress([this](Vec2 point) {
       if (!room.isAt(Step::FoodWaiting)) return;
-      for (Piece& piece : pieces) {
-        if (!piece.eaten && piece.sprite.contains(point)) return pickUp(piece);
+      for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        if (!eaten[piece] && pieces[piece].contains(point)) return pickUp(piece);
       }
     });
     room.onDrag([this](const Touch& touch) {
-      if (inHand == nullptr) return;
-      inHand->sprite.setPosition(touch.point);
-      if (inHand->sprite.meets(beakRing)) eat(*std::exchange(inHand, nullptr));
+      if (!carrier.isInHand()) return;
+      carrier.follow(touch.point);
+      if (pieces[carrier.inHand()].meets(beakRing)) eat(carrier.inHand());
     });
     room.onRelease([this] {
-      if (inHand != nullptr) putBack(*std::exchange(inHand, nullptr));
+      if (carrier.isInHand()) carrier.letGo();
     });
   }
 
   void arrive(Seconds delay) override {
-    Nodes load;
-    for (const Piece& piece : pieces) load.add(piece.sprite);
-    scenery.tray.comeIn(delay, load);
+    scenery.tray.comeIn(delay, pieces);
     beakRing.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::FoodWaiting, hintFrom, hintTo);
   }
 
  private:
-  struct Piece {
-    Sprite& sprite;
-    Vec2 home;
-    bool eaten = false;
-  };
-
-  Piece addPiece(Vec2 at, const Look& look = onTray) {
-    return {room.sprite("capcicumpck.png", at, look), at + scenery.tray.inward};
+  /// Where the pieces lie once the tray is in.
+  Places homesOnTray() const {
+    Places homes;
+    for (const Vec2 at : onTheTray) homes.push_back(at + scenery.tray.inward);
+    return homes;
   }
 
-  void pickUp(Piece& piece) {
-    inHand = &piece;
-    piece.sprite.stopActions();
-    for (const Piece& other : pieces) other.sprite.setZ(&other == &piece ? inHandZ : toolZ);
-    room.unschedule(room.hint().dragAgain);
-    room.hint().dismiss();
-    play(clickSound);
+  void pickUp(std::size_t piece) {
+    for (std::size_t other = 0; other < pieces.size(); ++other) pieces[other].setZ(other == piece ? inHandZ : toolZ);
+    carrier.pickUp(piece);
   }
 
-  void putBack(const Piece& piece) {
-    play(putBackSound);
-    piece.sprite.run(flyTo(0.5s, piece.home));
-    room.schedule(room.hint().dragAgain, 0.5s);
-  }
-
-  void eat(Piece& piece) {
-    piece.eaten = true;
+  void eat(std::size_t piece) {
+    eaten[piece] = true;
     room.setStep(Step::Eating);
+    carrier.putDown();
     play(onTargetSound);
     room.playAfter(0.5s, "eatk.mp3");
     beakRing.run(hideFor(4.4s));
-    piece.sprite.run(hopTo(inBeak), scaleTo(4s, 0), moveTo(0.01s, parkingPlace));
+    pieces[piece].run(hopTo(inBeak), scaleTo(4s, 0), moveTo(0.01s, parkingPlace));
     room.schedule(Dustbin_Particle, 1s);
     room.awaitDrag(4.4s, Step::FoodWaiting, hintFrom, hintTo);
-    if (std::ranges::all_of(pieces, &Piece::eaten)) finish();
+    if (std::ranges::all_of(eaten, std::identity{})) finish();
   }
 
   void finish() {
@@ -89,9 +76,13 @@ class Feeding : public ParrotJob {
   }
 
   Sprite& beakRing = room.ring({316.8, 645.41});
-  std::array<Piece, 4> pieces{addPiece({-288.8, 198.31}), addPiece({-225.2, 158.65}), addPiece({-292.4, 84.73}),
-                              addPiece({-365.6, 136.11}, onTrayFlipped)};
-  Piece* inHand = nullptr;
+  const Places onTheTray{{-288.8, 198.31}, {-225.2, 158.65}, {-292.4, 84.73}, {-365.6, 136.11}};
+  Sprites pieces{room.sprite("capcicumpck.png", onTheTray[0], onTray),
+                 room.sprite("capcicumpck.png", onTheTray[1], onTray),
+                 room.sprite("capcicumpck.png", onTheTray[2], onTray),
+                 room.sprite("capcicumpck.png", onTheTray[3], onTrayFlipped)};
+  std::array<bool, 4> eaten{};
+  Carrier carrier{room, pieces, homesOnTray(), {}, OnRelease::HintAgain};
 };
 
 }  // namespace
