@@ -35,46 +35,35 @@ void CardRow::sink(Seconds delay) const {
 
 void CardRow::sinkEmpty(Seconds delay) const { oneByOne(cards, delay, 0.1s, slideOut(toTheBottom)); }
 
-Offer::Offer(StepRoom& room, Setup setup) : room_(room), setup_(std::move(setup)) {
+Offer::Offer(StepRoom& room, Setup setup)
+    : room_(room),
+      setup_(std::move(setup)),
+      carrier_(
+          room,
+          {{.held = setup_.held, .icon = &setup_.icon != &setup_.held ? &setup_.icon : nullptr, .home = setup_.home}}) {
   room.onPress([this](Vec2 point) {
-    if (room_.isAt(setup_.waiting) && state_ == State::OnCard && setup_.icon.contains(point)) pickUp();
+    if (room_.isAt(setup_.waiting) && !used_ && !carrier_.isInHand() && setup_.icon.contains(point)) pickUp();
   });
   room.onDrag([this](const Touch& touch) {
-    if (state_ != State::InHand) return;
-    setup_.held.setPosition(touch.point);
+    if (!carrier_.isInHand()) return;
+    carrier_.follow(touch.point);
     setup_.moved();
   });
   room.onRelease([this] {
-    if (state_ == State::InHand) putBack();
+    if (!carrier_.isInHand()) return;
+    carrier_.letGo();
+    setup_.letGo();
   });
 }
 
 void Offer::use() {
-  state_ = State::Used;
-  play(onTargetSound);
-  room_.endEvent();
+  used_ = true;
+  carrier_.arrive();
 }
 
 void Offer::pickUp() {
-  state_ = State::InHand;
-  play(clickSound);
-  room_.hint().dismiss();
-  // A return still under way would hide it in the hand.
-  Nodes{setup_.icon, setup_.held}.stopActions();
-  setup_.icon.hide();
-  setup_.held.show();
+  carrier_.pickUp();
   setup_.pickedUp();
-}
-
-void Offer::putBack() {
-  state_ = State::OnCard;
-  play(putBackSound);
-  setup_.held.run(flyTo(0.5s, setup_.home));
-  if (&setup_.icon != &setup_.held) {
-    setup_.held.run(hideAfter(0.5s));
-    setup_.icon.run(showAfter(0.5s));
-  }
-  setup_.letGo();
 }
 
 }  // namespace rooms::balcony

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/framework/step_room.h"
+#include "rooms/framework/carrier.h"
 
 namespace rooms::balcony {
 
@@ -49,17 +49,15 @@ class Offer {
 
   /// It has found its place: it leaves the finger for good, and this move is over.
   void use();
-  bool isUsed() const { return state_ == State::Used; }
+  bool isUsed() const { return used_; }
 
  private:
-  enum class State { OnCard, InHand, Used };
-
   void pickUp();
-  void putBack();
 
   StepRoom& room_;
   Setup setup_;
-  State state_ = State::OnCard;
+  Carrier carrier_;
+  bool used_ = false;
 };
 
 }  // namespace rooms::balcony
