@@ -14,23 +14,30 @@ void cueToss(StepRoom& room) {
   room.schedule(room.Etc_Method, 1s);
 }
 
-TrashJob::TrashJob(StepRoom& room, Setup setup) : room_(room), setup_(std::move(setup)) {
+TrashJob::TrashJob(StepRoom& room, Setup setup)
+    : room_(room), setup_(std::move(setup)), carrier_(room, things(setup_.pieces)) {
   for (const Piece& piece : setup_.pieces) {
-    items_.push_back(
-        {piece, piece.node.position(), [&piece] { piece.node.run(pulse(piece.size + 0.05f, piece.size)); }});
+    items_.push_back({piece, [&piece] { piece.node.run(pulse(piece.size + 0.05f, piece.size)); }});
   }
   room.onPress([this](Vec2 point) {
-    if (!room_.isAt(setup_.waiting)) return;
-    for (Item& item : items_) {
-      if (item.state == State::Lying && item.piece.node.contains(point)) pickUp(item);
+    if (!room_.isAt(setup_.waiting) || carrier_.isInHand()) return;
+    // Of pieces that overlap, the one on top is taken.
+    for (std::size_t index = items_.size(); index-- > 0;) {
+      if (!items_[index].binned && items_[index].piece.node.contains(point)) return pickUp(index);
     }
   });
-  room.onDrag([this](const Touch& touch) { carry(touch.point); });
+  room.onDrag([this](const Touch& touch) {
+    if (carrier_.isInHand()) carry(carrier_.inHand(), touch.point);
+  });
   room.onRelease([this] {
-    for (Item& item : items_) {
-      if (item.state == State::InHand) putBack(item);
-    }
+    if (carrier_.isInHand()) putBack(items_[carrier_.inHand()]);
   });
+}
+
+std::vector<Carrier::Thing> TrashJob::things(const std::vector<Piece>& pieces) {
+  std::vector<Carrier::Thing> things;
+  for (const Piece& piece : pieces) things.push_back({.held = piece.node, .home = piece.node.position()});
+  return things;
 }
 
 void TrashJob::start(Seconds delay) {
@@ -40,29 +47,27 @@ void TrashJob::start(Seconds delay) {
   }
 }
 
-void TrashJob::pickUp(Item& item) {
-  item.state = State::InHand;
+void TrashJob::pickUp(std::size_t index) {
+  const Item& item = items_[index];
+  // Its pulse stops, and one still to come would blow the piece up to full size in the bin.
   item.piece.node.stopActions();
-  // A pulse still to come would blow the piece up to full size in the bin.
   room_.unschedule(item.TrashScale);
   lowerAll();
   item.piece.node.setZ(5);
-  play(clickSound);
-  room_.hint().dismiss();
+  carrier_.pickUp(index);
 }
 
-void TrashJob::carry(Vec2 finger) {
-  for (Item& item : items_) {
-    if (item.state != State::InHand) continue;
-    item.piece.node.setPosition(finger);
-    if (!item.piece.node.meets(setup_.bin[setup_.bin.size() - 1])) continue;
-    throwIn(item);
-    if (std::ranges::all_of(items_, [](const Item& other) { return other.state == State::Binned; })) setup_.done();
-  }
+void TrashJob::carry(std::size_t index, Vec2 finger) {
+  Item& item = items_[index];
+  carrier_.follow(finger);
+  if (!item.piece.node.meets(setup_.bin[setup_.bin.size() - 1])) return;
+  carrier_.putDown();
+  throwIn(item);
+  if (std::ranges::all_of(items_, &Item::binned)) setup_.done();
 }
 
 void TrashJob::throwIn(Item& item) {
-  item.state = State::Binned;
+  item.binned = true;
   item.piece.node.stopActions();
   item.piece.node.run(tossTo(item.piece.landing));
   setup_.bin.run(rattleOnLanding());
@@ -71,10 +76,8 @@ void TrashJob::throwIn(Item& item) {
   room_.unschedule(item.piece.Trash_Particle);
 }
 
-void TrashJob::putBack(Item& item) {
-  item.state = State::Lying;
-  play(putBackSound);
-  item.piece.node.run(flyTo(0.5s, item.home));
+void TrashJob::putBack(const Item& item) {
+  carrier_.letGo();
   room_.schedule(item.TrashScale, 0.5s);
   room_.schedule(TrashZorder_Decrease, 0.5s);
 }

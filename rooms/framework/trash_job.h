@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "rooms/framework/step_room.h"
+#include "rooms/framework/carrier.h"
 
 namespace rooms {
 
@@ -40,24 +40,23 @@ class TrashJob {
   void start(Seconds delay);
 
  private:
-  enum class State { Lying, InHand, Binned };
-
   struct Item {
     Piece piece;
-    Vec2 home;
     Callback TrashScale;
-    State state = State::Lying;
+    bool binned = false;
   };
 
-  void pickUp(Item& item);
-  void carry(Vec2 finger);
+  static std::vector<Carrier::Thing> things(const std::vector<Piece>& pieces);
+  void pickUp(std::size_t index);
+  void carry(std::size_t index, Vec2 finger);
   void throwIn(Item& item);
-  void putBack(Item& item);
+  void putBack(const Item& item);
   void lowerAll();
 
   StepRoom& room_;
   Setup setup_;
   std::deque<Item> items_;
+  Carrier carrier_;
   const Callback TrashZorder_Decrease = [this] { lowerAll(); };
 };
 
