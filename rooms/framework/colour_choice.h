@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rooms/framework/carrier.h"
 #include "rooms/framework/paint_reveal.h"
 
 namespace rooms {
@@ -40,22 +41,16 @@ class ColourChoice {
   ColourChoice& operator=(const ColourChoice&) = delete;
 
  private:
-  struct Brush {
-    Vec2 home;
-    bool resting = false;  ///< for a second after its coat is finished
-  };
-
   void press(Vec2 point);
   void pickUp(std::size_t colour);
   void paint(std::size_t colour, Vec2 finger);
   void finishCoat(std::size_t colour);
-  void sendHome(std::size_t colour, Seconds flight);
 
   StepRoom& room_;
   Setup setup_;
   Vec2 doneButtonParkedAt_;
-  std::vector<Brush> brushes_;
-  std::optional<std::size_t> inHand_;
+  Carrier carrier_;
+  std::vector<bool> resting_;  ///< for a second after its coat is finished
   LoopSound loop_;
 };
 
