@@ -58,7 +58,7 @@ void TrayTool::pickUp() {
   }
   play(touchSound);
   held.stopActions();  // it may be on its way back
-  set(icon, State::Unseen);
+  if (hasIcon()) set(icon, State::Unseen);
   set(held, State::Held);
   held.show();
   if (habits_.bringsBar && !barBrought_) room.progressBar(TrayRoom::Progress::In);
