@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "rooms/bathroom/jobs.h"
+#include "rooms/framework/carrier.h"
 #include "rooms/framework/tool.h"
 
 namespace rooms::bathroom {
@@ -102,8 +103,7 @@ class Valve : public BathJob {
   }
 
   void grab() {
-    room.unschedule(room.hint().dragAgain);
-    play(clickSound);
+    carrier.pickUp();
     gurgling.start("water_fill.mp3");
     gurgling.pause();
   }
@@ -125,11 +125,12 @@ class Valve : public BathJob {
   void letGo() {
     room.setStep(Step::ValveWaiting);
     stopWater();
-    room.schedule(room.hint().dragAgain, 0.5s);
+    carrier.letGoInPlace();
   }
 
   void finish() {
     room.setStep(Step::TubFull);
+    carrier.putDown();
     stopWater();
     fittings.risingWater.setPercent(100);
     fittings.risingWater.hide();
@@ -143,6 +144,7 @@ class Valve : public BathJob {
   const Fittings& fittings = scenery.fittings;
   LoopSound gurgling;
   Sprite& valve = room.sprite("steering_youse_bgpck.png", {166.8, 161.4}, {.scale = 0, .z = toolZ});
+  Carrier carrier{room, {{.held = valve, .home = valve.position()}}, OnRelease::HintAgain};
 };
 
 }  // namespace

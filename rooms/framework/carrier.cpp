@@ -34,6 +34,11 @@ void Carrier::letGo() {
   if (onRelease_ == OnRelease::HintAgain) whileReturning(room_, room_.hint().dragAgainAfterReturn());
 }
 
+void Carrier::letGoInPlace() {
+  putDown();
+  if (onRelease_ == OnRelease::HintAgain) whileReturning(room_, room_.hint().dragAgainAfterReturn());
+}
+
 void Carrier::arrive() {
   putDown();
   play(onTargetSound);

@@ -44,6 +44,8 @@ class Carrier {
   void arrive();
   /// It leaves the hand where it is, silently.
   void putDown() { inHand_.reset(); }
+  /// For a thing that is turned rather than carried: it stays where it is, and the hint may show again.
+  void letGoInPlace();
   /// It leaves the hand silently and flies home, where its icon takes its place.
   void sendHome(Seconds flight);
   /// Runs an action as part of a return, so that the next pick-up cancels it.
