@@ -1,5 +1,6 @@
 // The clock's close-up: its cobwebs and dust go, and its two hands are put back on.
 
+#include "rooms/framework/tray_room/tray_carrier.h"
 #include "rooms/hall/jobs.h"
 #include "rooms/hall/rub_tools.h"
 
@@ -31,10 +32,10 @@ class Clock : public HallJob {
     room.onSetUp(Step::ClockHands, [this] { bringHands(); });
     room.onPress([this](Vec2 point) { pickUpAt(point); });
     room.onDrag([this](Vec2 finger) {
-      if (inHand && !settling) carry(*inHand, finger);
+      if (carrier.isInHand() && !settling) carry(carrier.inHand(), finger);
     });
     room.onRelease([this] {
-      if (inHand) letGo(*inHand);
+      if (carrier.isInHand()) letGo(carrier.inHand());
     });
     room.onTearDown(TearDown::Clock, [this] { clearAway(); });
   }
@@ -63,13 +64,10 @@ class Clock : public HallJob {
     for (std::size_t index = handsIn; index-- > 0;) {
       Sprite& hand = clock.hands[index];
       if (!taps(point, hand) || hand.rotation() != 0) continue;
-      inHand = index;
       room.arrows()[index].hide();
-      play(touchSound);
-      room.dismissHint();
       set(clock.handPlaces[index], State::Faint);
       set(hand, State::Held);
-      hand.stopActions();
+      carrier.pickUp(hand, index);
       hand.setRotation(turns.at(index).held);
       return;
     }
@@ -77,14 +75,14 @@ class Clock : public HallJob {
 
   void carry(std::size_t index, Vec2 finger) {
     room.dismissHint();
-    clock.hands[index].setPosition(finger);
+    carrier.follow(finger);
     if (clock.hands[index].meets(clock.handPlaces[index])) place(index);
   }
 
   void place(std::size_t index) {
     Sprite& hand = clock.hands[index];
     const Vec2 spot = clock.handPlaces[index].position();
-    inHand.reset();
+    carrier.putDown();
     settling = true;
     room.arrows()[index].hide();
     set(hand, State::Finished);
@@ -99,13 +97,12 @@ class Clock : public HallJob {
 
   void letGo(std::size_t index) {
     Sprite& hand = clock.hands[index];
-    inHand.reset();
     set(hand, State::Free);
     set(clock.handPlaces[index], State::Unseen);
-    hand.run(moveTo(0.3s, handRests.at(index)), sound(flyBackSound), call([this, &hand, index] {
-               room.arrows()[index].show();
-               hand.setRotation(0);
-             }));
+    carrier.letGo(moveTo(0.3s, handRests.at(index)), [this, &hand, index] {
+      room.arrows()[index].show();
+      hand.setRotation(0);
+    });
   }
 
   void clearAway() {
@@ -122,7 +119,7 @@ class Clock : public HallJob {
                   TearDown::ClockBrush,
                   room.setUp(Step::ClockHands)};
   std::size_t handsIn = 0;  ///< that have finished sliding in
-  std::optional<std::size_t> inHand;
+  TrayCarrier carrier{room};
   std::size_t placed = 0;
   bool settling = false;  ///< while one hand settles on the clock, the other does not follow the finger
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rooms/framework/tray_room/tray_carrier.h"
 #include "rooms/piano/jobs.h"
 
 namespace rooms::piano {
@@ -30,17 +31,17 @@ class Assembly : public PianoJob {
     }
     room.onPress([this](Vec2 point) {
       if (boxWaits && kit.box.contains(point)) tapOnBox();
-      if (phase == Phase::Offered && isOnPart(point)) pickUp();
+      if (offered && isOnPart(point)) pickUp();
     });
     room.onDrag([this](Vec2 finger) {
-      if (phase != Phase::Carried) return;
-      part().setPosition(finger + aboveFinger);
+      if (!carrier.isInHand()) return;
+      carrier.follow(finger);
       if (part().meets(room.hitBox())) fit();
     });
     room.onRelease([this] {
-      if (phase != Phase::Carried) return;
-      phase = Phase::Offered;
-      part().run(moveTo(0.5s, room.hintStart()), sound(flyBackSound));
+      if (!carrier.isInHand()) return;
+      offered = true;
+      carrier.letGo(moveTo(0.5s, room.hintStart()));
     });
   }
 
@@ -76,7 +77,7 @@ class Assembly : public PianoJob {
 
   void offerPart(std::size_t index) {
     current = index;
-    phase = Phase::Offered;
+    offered = true;
     room.aimHint(fittings.at(current).hintStart, fittings.at(current).target);
     room.hitBox().setPosition(room.hintEnd());
     room.handAction();
@@ -85,10 +86,8 @@ class Assembly : public PianoJob {
   }
 
   void pickUp() {
-    phase = Phase::Carried;
-    play(touchSound);
-    room.dismissHint();
-    part().stopActions();  // it may be on its way back
+    offered = false;
+    carrier.pickUp(part(), current);
     if (isAt(kit.body)) {
       kit.boxedPiano.hide();
       parts.show();
@@ -98,7 +97,7 @@ class Assembly : public PianoJob {
 
   void fit() {
     const Fitting& fitting = fittings.at(current);
-    phase = Phase::Locked;
+    carrier.putDown();
     markDone(part());
     play("put_on_tray_glass.mp3");
     part().setPosition(fitting.place);
@@ -121,7 +120,9 @@ class Assembly : public PianoJob {
   bool boxWaits = false;
   int boxTaps = 0;
   std::size_t current = 0;
-  Phase phase = Phase::Locked;
+  TrayCarrier carrier{room, aboveFinger};
+  /// While it is not, a touch on the part does nothing.
+  bool offered = false;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rooms/framework/tray_room/tray_carrier.h"
 #include "rooms/piano/jobs.h"
 
 namespace rooms::piano {
@@ -13,14 +14,14 @@ class Diamonds : public PianoJob {
     room.onSetUp(Step::Diamonds, [this] { bringPanel(); });
     room.onPress([this](Vec2 point) {
       for (std::size_t index = 0; index < thumbnails.size(); ++index) {
-        if (phase == Phase::Offered && thumbnails[index].contains(point)) pickUp(index);
+        if (offered && thumbnails[index].contains(point)) pickUp(index);
       }
     });
     room.onDrag([this](Vec2 finger) {
-      if (phase == Phase::Carried) carry(finger);
+      if (carrier.isInHand()) carry(finger);
     });
     room.onRelease([this] {
-      if (phase == Phase::Carried) letGo();
+      if (carrier.isInHand()) letGo();
     });
   }
 
@@ -34,48 +35,45 @@ class Diamonds : public PianoJob {
     room.after(2.1s, [this] {
       slots.show();
       room.handAction();
-      phase = Phase::Offered;
+      offered = true;
     });
   }
 
   void pickUp(std::size_t index) {
-    phase = Phase::Carried;
-    colour = index;
-    play(touchSound);
-    room.dismissHint();
-    carrier.stopActions();  // it may be on its way back
-    carrier.setPicture(numbered("QZ_PDiamnad_Use_0%d.png", static_cast<int>(colour) + 1));
-    carrier.setPosition(thumbnails[colour].position());
-    carrier.setScale(1);
-    carrier.show();
+    offered = false;
+    carrier.pickUp(diamond, index);
+    diamond.setPicture(numbered("QZ_PDiamnad_Use_0%d.png", static_cast<int>(index) + 1));
+    diamond.setPosition(thumbnails[index].position());
+    diamond.setScale(1);
+    diamond.show();
   }
 
   void carry(Vec2 finger) {
-    carrier.setPosition(finger + aboveFinger);
+    carrier.follow(finger);
     for (std::size_t index = 0; index < slots.size(); ++index) {
-      if (!isDone(slots[index]) && carrier.meets(slots[index])) return place(index);
+      if (!isDone(slots[index]) && diamond.meets(slots[index])) return place(index);
     }
   }
 
   void letGo() {
-    phase = Phase::Offered;
-    carrier.run(moveTo(0.5s, thumbnails[colour].position()), hide(), sound(flyBackSound));
+    offered = true;
+    carrier.letGo(sequence(moveTo(0.5s, thumbnails[carrier.inHand()].position()), hide()));
   }
 
   void place(std::size_t index) {
     Sprite& slot = slots[index];
-    phase = Phase::Locked;
+    carrier.putDown();
     markDone(slot);
     play(dropSound);
-    carrier.setPosition(slot.position());
-    carrier.setScale(slot.scale());
-    carrier.run(settleAt(slot.position()), hide(), call([this, &slot, index] {
-                  slot.setPicture(carrier.picture());
-                  scenery.sceneHarp.diamonds[index].setPicture(carrier.picture());
+    diamond.setPosition(slot.position());
+    diamond.setScale(slot.scale());
+    diamond.run(settleAt(slot.position()), hide(), call([this, &slot, index] {
+                  slot.setPicture(diamond.picture());
+                  scenery.sceneHarp.diamonds[index].setPicture(diamond.picture());
                 }));
     room.run(wait(0.7s), room.praising(slot.position()));
     if (std::ranges::all_of(slots, isDone)) return close();
-    room.after(0.7s, [this] { phase = Phase::Offered; });
+    room.after(0.7s, [this] { offered = true; });
   }
 
   void close() {
@@ -93,11 +91,12 @@ class Diamonds : public PianoJob {
   }
 
   Sprite& panel = scenery.diamonds.panel;
-  Sprite& carrier = scenery.diamonds.carrier;
+  Sprite& diamond = scenery.diamonds.carrier;
   const Sprites& thumbnails = scenery.diamonds.thumbnails;
   const Sprites& slots = scenery.diamonds.slots;
-  Phase phase = Phase::Locked;
-  std::size_t colour = 0;
+  TrayCarrier carrier{room, aboveFinger};
+  /// While it is not, a touch on a thumbnail does nothing.
+  bool offered = false;
 };
 
 }  // namespace

@@ -16,9 +16,6 @@ inline Action changePicture(Sprite& sprite, const char* picture) {
   return call([&sprite, picture] { sprite.setPicture(picture); });
 }
 
-/// How far a diamond or a part of the piano has got.
-enum class Phase { Locked, Offered, Carried };
-
 /// A job with the piano room and its scenery at hand.
 class PianoJob : public TrayJob {
  protected:

@@ -3,16 +3,16 @@
 namespace rooms {
 
 LooseItems::LooseItems(TrayRoom& room, Sprites items, Habits habits)
-    : room_(room), items_(std::move(items)), habits_(std::move(habits)) {
+    : items_(std::move(items)), habits_(std::move(habits)), carrier_(room, habits_.lift) {
   if (habits_.handles.size() == 0) habits_.handles = items_;
   room.onPress([this](Vec2 point) { pickUpAt(point); });
   room.onDrag([this](Vec2 finger) {
-    if (!inHand_) return;
-    items_[*inHand_].setPosition(finger + habits_.lift);
-    if (onMove) onMove(*inHand_);
+    if (!carrier_.isInHand()) return;
+    carrier_.follow(finger);
+    if (onMove) onMove(carrier_.inHand());
   });
   room.onRelease([this] {
-    if (inHand_) letGo(*inHand_);
+    if (carrier_.isInHand()) letGo(carrier_.inHand());
   });
 }
 
@@ -21,11 +21,8 @@ void LooseItems::pickUpAt(Vec2 point) {
   for (std::size_t index = items_.size(); index-- > 0;) {
     Sprite& item = items_[index];
     if (!is(item, habits_.free) || !habits_.handles[index].contains(point)) continue;
-    play(touchSound);
-    room_.dismissHint();
-    item.stopActions();  // it may be on its way back
+    carrier_.pickUp(item, index);
     set(item, habits_.held);
-    inHand_ = index;
     if (onPickUp) onPickUp(index);
     return;
   }
@@ -33,18 +30,17 @@ void LooseItems::pickUpAt(Vec2 point) {
 
 bool LooseItems::place(std::size_t index) {
   set(items_[index], State::Busy);
-  inHand_.reset();
+  carrier_.putDown();
   return ++placed_ == items_.size();
 }
 
 void LooseItems::letGo(std::size_t index) {
-  inHand_.reset();
   Sprite& item = items_[index];
   set(item, habits_.free);
   item.stopActions();
-  item.run(flyTo(0.3s, habits_.homes.at(index)), sound(flyBackSound), call([this, index] {
-             if (onReturn) onReturn(index);
-           }));
+  carrier_.letGo(flyTo(0.3s, habits_.homes.at(index)), [this, index] {
+    if (onReturn) onReturn(index);
+  });
 }
 
 }  // namespace rooms

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "rooms/framework/tray_room/tray_room.h"
+#include "rooms/framework/tray_room/tray_carrier.h"
 
 namespace rooms {
 
@@ -36,10 +34,9 @@ class LooseItems {
   void pickUpAt(Vec2 point);
   void letGo(std::size_t index);
 
-  TrayRoom& room_;
   Sprites items_;
   Habits habits_;
-  std::optional<std::size_t> inHand_;
+  TrayCarrier carrier_;
   std::size_t placed_ = 0;
 };
 
