@@ -1,5 +1,7 @@
 #include "rooms/framework/carrier.h"
 
+#include <utility>
+
 namespace rooms {
 
 Carrier::Carrier(StepRoom& room, std::vector<Thing> things, OnRelease onRelease)
@@ -20,7 +22,7 @@ const Node& Carrier::handle(std::size_t index) const {
 
 void Carrier::pickUp(std::size_t index) {
   cancelReturn(index);
-  inHand_ = index;
+  if (!holds(index)) inHand_.push_back(index);
   const Thing& thing = things_[index];
   room_.hint().dismiss();
   play(clickSound);
@@ -28,9 +30,18 @@ void Carrier::pickUp(std::size_t index) {
   thing.held.show();
 }
 
+void Carrier::follow(Vec2 finger) const {
+  for (const std::size_t index : inHand_) things_[index].held.setPosition(finger);
+}
+
 void Carrier::letGo() {
-  play(putBackSound);
-  sendHome(0.5s);
+  std::vector<std::size_t> held = std::exchange(inHand_, {});
+  // A carrier of one thing may also be let go by its step alone.
+  if (held.empty()) held.push_back(0);
+  for (const std::size_t index : held) {
+    play(putBackSound);
+    sendHome(index, 0.5s);
+  }
   if (onRelease_ == OnRelease::HintAgain) whileReturning(room_, room_.hint().dragAgainAfterReturn());
 }
 
@@ -46,10 +57,13 @@ void Carrier::arrive() {
 }
 
 void Carrier::sendHome(Seconds flight) {
-  // A carrier of one thing may also be let go by its step alone.
-  const std::size_t index = inHand_.value_or(0);
+  const std::size_t index = isInHand() ? inHand() : 0;
+  putDown();
+  sendHome(index, flight);
+}
+
+void Carrier::sendHome(std::size_t index, Seconds flight) {
   const Thing& thing = things_[index];
-  inHand_.reset();
   Action home = flyTo(flight, thing.home);
   if (thing.icon != nullptr) home = sequence(home, hide());
   if (returned_) home = sequence(home, call([this, index] { returned_(index); }));

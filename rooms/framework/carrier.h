@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <algorithm>
 
 #include "rooms/framework/step_room.h"
 
@@ -8,8 +8,9 @@ namespace rooms {
 
 enum class OnRelease { NoHint, HintAgain };
 
-/// How the child carries things, one at a time: picked up, one stops on its way home, the hint goes and the click
-/// sounds; let go, it flies home, and the hint may show again. Picking it up once more cancels that return.
+/// How the child carries things: picked up, one stops on its way home, the hint goes and the click sounds; let go, it
+/// flies home, and the hint may show again. Picking it up once more cancels that return. Most jobs hand over one thing
+/// at a time; the things that one touch picks up together go along together.
 class Carrier {
  public:
   struct Thing {
@@ -30,20 +31,23 @@ class Carrier {
   std::size_t size() const { return things_.size(); }
   /// What the finger must touch to pick the thing up.
   const Node& handle(std::size_t index) const;
-  bool isInHand() const { return inHand_.has_value(); }
-  std::size_t inHand() const { return *inHand_; }
+  bool isInHand() const { return !inHand_.empty(); }
+  /// The first of what is in hand.
+  std::size_t inHand() const { return inHand_.front(); }
+  bool holds(std::size_t index) const { return std::ranges::find(inHand_, index) != inHand_.end(); }
   void moveHome(std::size_t index, Vec2 home) { things_[index].home = home; }
   /// Runs when a thing that was let go is home again, unless it has been caught on the way.
   void onReturn(std::function<void(std::size_t)> returned) { returned_ = std::move(returned); }
 
   void pickUp(std::size_t index = 0);
-  void follow(Vec2 finger) const { things_[*inHand_].held.setPosition(finger); }
-  /// The put-back sound, the flight home and the hint.
+  void follow(Vec2 finger) const;
+  /// The put-back sound and the flight home of each thing in hand, and the hint.
   void letGo();
   /// The thing has found its place: it leaves the hand for good, and this move is over.
   void arrive();
-  /// It leaves the hand where it is, silently.
-  void putDown() { inHand_.reset(); }
+  /// What is in hand leaves it where it is, silently.
+  void putDown() { inHand_.clear(); }
+  void putDown(std::size_t index) { std::erase(inHand_, index); }
   /// For a thing that is turned rather than carried: it stays where it is, and the hint may show again.
   void letGoInPlace();
   /// It leaves the hand silently and flies home, where its icon takes its place.
@@ -53,11 +57,13 @@ class Carrier {
   void cancelReturn(std::size_t index = 0);
 
  private:
+  void sendHome(std::size_t index, Seconds flight);
+
   StepRoom& room_;
   std::vector<Thing> things_;
   OnRelease onRelease_;
   std::function<void(std::size_t)> returned_;
-  std::optional<std::size_t> inHand_;
+  std::vector<std::size_t> inHand_;
   Nodes returning_;
 };
 

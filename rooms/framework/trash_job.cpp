@@ -20,17 +20,15 @@ TrashJob::TrashJob(StepRoom& room, Setup setup)
     items_.push_back({piece, [&piece] { piece.node.run(pulse(piece.size + 0.05f, piece.size)); }});
   }
   room.onPress([this](Vec2 point) {
-    if (!room_.isAt(setup_.waiting) || carrier_.isInHand()) return;
-    // Of pieces that overlap, the one on top is taken.
-    for (std::size_t index = items_.size(); index-- > 0;) {
-      if (!items_[index].binned && items_[index].piece.node.contains(point)) return pickUp(index);
+    if (!room_.isAt(setup_.waiting)) return;
+    // Pieces that lie on top of each other go along together.
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+      if (!items_[index].binned && !carrier_.holds(index) && items_[index].piece.node.contains(point)) pickUp(index);
     }
   });
-  room.onDrag([this](const Touch& touch) {
-    if (carrier_.isInHand()) carry(carrier_.inHand(), touch.point);
-  });
+  room.onDrag([this](const Touch& touch) { carry(touch.point); });
   room.onRelease([this] {
-    if (carrier_.isInHand()) putBack(items_[carrier_.inHand()]);
+    if (carrier_.isInHand()) putBack();
   });
 }
 
@@ -57,13 +55,15 @@ void TrashJob::pickUp(std::size_t index) {
   carrier_.pickUp(index);
 }
 
-void TrashJob::carry(std::size_t index, Vec2 finger) {
-  Item& item = items_[index];
+void TrashJob::carry(Vec2 finger) {
   carrier_.follow(finger);
-  if (!item.piece.node.meets(setup_.bin[setup_.bin.size() - 1])) return;
-  carrier_.putDown();
-  throwIn(item);
-  if (std::ranges::all_of(items_, &Item::binned)) setup_.done();
+  for (std::size_t index = 0; index < items_.size(); ++index) {
+    Item& item = items_[index];
+    if (!carrier_.holds(index) || !item.piece.node.meets(setup_.bin[setup_.bin.size() - 1])) continue;
+    carrier_.putDown(index);
+    throwIn(item);
+    if (std::ranges::all_of(items_, &Item::binned)) setup_.done();
+  }
 }
 
 void TrashJob::throwIn(Item& item) {
@@ -76,10 +76,12 @@ void TrashJob::throwIn(Item& item) {
   room_.unschedule(item.piece.Trash_Particle);
 }
 
-void TrashJob::putBack(const Item& item) {
-  carrier_.letGo();
-  room_.schedule(item.TrashScale, 0.5s);
+void TrashJob::putBack() {
+  for (std::size_t index = 0; index < items_.size(); ++index) {
+    if (carrier_.holds(index)) room_.schedule(items_[index].TrashScale, 0.5s);
+  }
   room_.schedule(TrashZorder_Decrease, 0.5s);
+  carrier_.letGo();
 }
 
 void TrashJob::lowerAll() {

@@ -48,9 +48,9 @@ class TrashJob {
 
   static std::vector<Carrier::Thing> things(const std::vector<Piece>& pieces);
   void pickUp(std::size_t index);
-  void carry(std::size_t index, Vec2 finger);
+  void carry(Vec2 finger);
   void throwIn(Item& item);
-  void putBack(const Item& item);
+  void putBack();
   void lowerAll();
 
   StepRoom& room_;
