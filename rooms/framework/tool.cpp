@@ -54,7 +54,7 @@ void Tool::pickUp() {
   carrier_.pickUp();
   if (setup_.loop.file != nullptr) loop_.start(setup_.loop.file);
   if (setup_.loop.waitsForWork) loop_.pause();
-  if (setup_.dust != nullptr) room_.schedule(*setup_.dust, every(1s), held());
+  if (setup_.dust != nullptr) room_.schedule(makeDust_, every(1s));
   for (const Callback& callback : pickedUp_) callback();
 }
 
@@ -73,7 +73,7 @@ void Tool::letGo() {
 
 void Tool::fallSilent() {
   loop_.stop();
-  if (setup_.dust != nullptr) room_.unschedule(*setup_.dust);
+  room_.unschedule(makeDust_);
 }
 
 void Tool::reachTarget() {
@@ -87,6 +87,10 @@ void Tool::finish() {
   room_.setStep(setup_.waiting.next().next());
   fallSilent();
   if (setup_.hitBox.node != nullptr) park(*setup_.hitBox.node);
+}
+
+void Tool::clearDust() const {
+  if (newestDust_ != nullptr) retire(*newestDust_);
 }
 
 void Tool::putAway() {

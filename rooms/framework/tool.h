@@ -81,6 +81,8 @@ class Tool {
   void finish();
   /// Flies the tool home in a second, where its icon takes its place.
   void putAway();
+  /// For dust that must not outlive the job: its newest cloud goes too.
+  void clearDust() const;
 
  private:
   void pickUp();
@@ -94,6 +96,8 @@ class Tool {
   LoopSound loop_;
   std::vector<Callback> pickedUp_;
   std::vector<Callback> letGo_;
+  Emitter* newestDust_ = nullptr;
+  const Callback makeDust_ = [this] { newestDust_ = &room_.burst(*setup_.dust, held().position()); };
   bool refused_ = false;
 };
 

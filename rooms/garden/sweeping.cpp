@@ -7,11 +7,11 @@
 namespace rooms::garden {
 namespace {
 
+constexpr Burst Broom_Dust = toolDust({-70, -160}, 2);
+
 class Sweeping : public GardenJob {
  public:
   explicit Sweeping(Scenery& scenery) : GardenJob(scenery) {
-    Broom.onPickUp([this] { room.schedule(BroomParticle_Method, every(1s)); });
-    Broom.onLetGo([this] { room.unschedule(BroomParticle_Method); });
     whenFull(room, Dust_Bar, [this] { finish(); });
   }
 
@@ -33,17 +33,12 @@ class Sweeping : public GardenJob {
     sendOff(Broom);
     patches.clearSpots();
     retire(Dust_Hand);
-    room.unschedule(BroomParticle_Method);
-    if (Broom_Dust != nullptr) retire(*Broom_Dust);
+    Broom.clearDust();
     scenery.Bar_Back.goOut(1s, Dust_Bar);
     room.cueToolChange();
     handOver(2s);
   }
 
-  Node* Broom_Dust = nullptr;
-  const Callback BroomParticle_Method = [this] {
-    Broom_Dust = &room.burst(toolDust({-70, -160}, 2), Broom.held().position());
-  };
   Sprites Dust_Hand = room.handMarkers({{477.6, 674.3}, {694.8, 493.1}, {279.6, 461.5}});
   Bar& Dust_Bar = scenery.Bar_Back.addBar();
   Sprite& Broom_Hit = room.hitBox(hitBoxesWaitAt);
@@ -53,6 +48,7 @@ class Sweeping : public GardenJob {
               .home = {663.6, 238.9},
               .hitBox = {&Broom_Hit, {35, -150}},
               .loop = onceWorking("clean_floor.mp3"),
+              .dust = &Broom_Dust,
               .onRelease = OnRelease::HintAgain}};
   RubJob patches{Broom, Dust_Bar, {spot(0, {393.6, 570.6}), spot(1, {652.8, 357}), spot(2, {202.8, 332.6})}};
 };
