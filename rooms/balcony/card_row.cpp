@@ -1,13 +1,6 @@
 #include "rooms/balcony/card_row.h"
 
 namespace rooms::balcony {
-namespace {
-
-void oneByOne(const Sprites& row, Seconds delay, Seconds gap, const Action& motion) {
-  for (std::size_t index = 0; index < row.size(); ++index) row[index].run(wait(delay + gap * index), motion);
-}
-
-}  // namespace
 
 CardRow::CardRow(PropLayer& room, std::string_view pattern, const std::vector<float>& columns, float shift) {
   Places parked;

@@ -12,14 +12,6 @@ constexpr int thumbsOnFirstPage = 3;
 
 const Places thumbPlaces{{207.6, -396.3}, {394.8, -396.3}, {571.2, -396.3}, {207.6, -396.3}, {394.8, -396.3}};
 
-/// Starts an action on each thumb, a tenth of a second after the one before.
-void ripple(const Sprites& thumbs, Seconds delay, const Action& action) {
-  for (Sprite& thumb : thumbs) {
-    thumb.run(wait(delay), action);
-    delay += 0.1s;
-  }
-}
-
 }  // namespace
 
 Chooser::Chooser(StepRoom& room, Setup setup)
@@ -51,9 +43,9 @@ void Chooser::comeIn(Seconds delay) {
 void Chooser::turn(const Page& from, const Page& to, int whooshes) {
   play(clickSound);
   from.arrow.run(slideIn(toTheBottom, 0.01s));
-  ripple(from.thumbs, 0s, slideOut(toTheBottom));
+  oneByOne(from.thumbs, 0s, 0.1s, slideOut(toTheBottom));
   // The last thumb rises together with the arrow.
-  ripple(to.thumbs, 1.3s - 0.1s * (to.thumbs.size() - 1), slideIn(toTheTop));
+  oneByOne(to.thumbs, 1.3s - 0.1s * (to.thumbs.size() - 1), 0.1s, slideIn(toTheTop));
   to.arrow.run(wait(1.3s), moveBy(1s, toTheTop));
   room_.schedule(ToolBack_Sound, every(0.1s).repeats(whooshes - 1).firstAfter(0.01s));
   room_.schedule(ToolBack_Sound2, every(0.1s).repeats(choices - whooshes - 1).firstAfter(1.2s));

@@ -32,6 +32,10 @@ Action pulse(Scale first, Scale second) { return forever(scaleTo(0.5s, first), s
 
 Action shrinkAway() { return together(scaleTo(0.5s, 0), jumpBy(0.5s, {0, 0}, 100)); }
 
+void oneByOne(const Nodes& row, Seconds delay, Seconds gap, const Action& motion) {
+  for (std::size_t index = 0; index < row.size(); ++index) row[index].run(wait(delay + gap * index), motion);
+}
+
 void takeTurns(const Nodes& first, const Nodes& second, Seconds turn) {
   first.run(forever(wait(turn), hideFor(turn)));
   second.run(forever(wait(turn), showFor(turn)));

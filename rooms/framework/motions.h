@@ -28,6 +28,8 @@ Action hideFor(Seconds duration);
 Action pulse(Scale first, Scale second);
 /// How a close-up closes, and with it whatever lies over it.
 Action shrinkAway();
+/// Starts a motion on each node, `gap` after the one before.
+void oneByOne(const Nodes& row, Seconds delay, Seconds gap, const Action& motion);
 /// Shows two pictures of one thing in turn for ever, each for so long.
 void takeTurns(const Nodes& first, const Nodes& second, Seconds turn);
 
