@@ -1,6 +1,7 @@
 // The cleaner rubs three patches of dirt off the wall, and the brush paints it.
 
 #include "rooms/framework/rub_job.h"
+#include "rooms/framework/wall_cleaner.h"
 #include "rooms/gate/jobs.h"
 
 namespace rooms::gate {
@@ -9,45 +10,32 @@ namespace {
 class Dirt : public GateJob {
  public:
   explicit Dirt(Scenery& scenery) : GateJob(scenery) {
-    whenFull(room, bar, [this] { finish(); });
+    whenFull(room, cleaner.bar(), [this] { finish(); });
   }
 
-  void arrive(Seconds delay) override {
-    scenery.tray.comeIn(delay, {icon});
-    scenery.barPlate.comeIn(delay);
-    hands.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::CleanerWaiting, {576, 119.9}, {352.8, 656.2});
-  }
+  void arrive(Seconds delay) override { cleaner.arrive(delay); }
 
  private:
   void finish() {
     cleaner.finish();
-    patches.clearSpots();
-    retire(hands);
-    cleaner.putAway();
-    scenery.tray.goOut(1s, {icon, cleaner.held()});
-    scenery.barPlate.goOut(1s, bar);
-    room.cueToolChange();
+    scenery.tray.goOut(1s, {cleaner.icon(), cleaner.held()});
     handOver(2s);
   }
 
-  Sprites hands = room.handMarkers({{157.2, 885.18}, {459.6, 779.72}, {729.6, 978.03}});
-  Bar& bar = scenery.barPlate.addBar();
-  Sprite& icon = room.sprite("Cleaner_Thumbpck.png", {1120.4, 129.63}, onTray);
-  Tool cleaner{room,
-               {.waiting = Step::CleanerWaiting,
-                .held = room.sprite("Cleaner_Use1pck.png", {643.2, 146.93}, notYetHeld),
-                .icon = &icon,
-                .home = {620.4, 129.63},
-                .hitBox = {&room.hitBox({3318, 795.04}, 1, hitBoxZ)},
-                .loop = onceWorking("clean_floor.mp3"),
-                .dust = &DustParticle_Method}};
-  const Sprites& dirt = scenery.mess.dirt;
-  RubJob patches{cleaner,
-                 bar,
-                 {{room.hitBox({104.4, 876.17}, 3, zoneZ), spotless({106.8, 897.8}, 0.5), &dirt[0], &hands[0]},
-                  {room.hitBox({396, 609.35}, {3, 11}, zoneZ), spotless({384, 573.3}, 1), &dirt[1], &hands[1]},
-                  {room.hitBox({673.2, 936.56}, 3, zoneZ), spotless({670.8, 932.1}, 0.5), &dirt[2], &hands[2]}}};
+  WallCleaner cleaner{room,
+                      {.waiting = Step::CleanerWaiting,
+                       .tray = scenery.tray,
+                       .barPlate = scenery.barPlate,
+                       .dirt = scenery.mess.dirt,
+                       .patches = {{{157.2, 885.18}, {104.4, 876.17}, 3, spotless({106.8, 897.8}, 0.5)},
+                                   {{459.6, 779.72}, {396, 609.35}, {3, 11}, spotless({384, 573.3}, 1)},
+                                   {{729.6, 978.03}, {673.2, 936.56}, 3, spotless({670.8, 932.1}, 0.5)}},
+                       .iconAt = {1120.4, 129.63},
+                       .heldAt = {643.2, 146.93},
+                       .home = {620.4, 129.63},
+                       .hitBoxAt = {3318, 795.04},
+                       .hintFrom = {576, 119.9},
+                       .hintTo = {352.8, 656.2}}};
 };
 
 const Places checkpointPlaces{{116.4, 855.44}, {396, 923.94},   {686.4, 837.41}, {697.2, 640},

@@ -1,6 +1,7 @@
 // The cutter snips three strands of vine, the cleaner rubs three patches of dirt away, and the brush paints the wall.
 
 #include "rooms/framework/rub_job.h"
+#include "rooms/framework/wall_cleaner.h"
 #include "rooms/window/jobs.h"
 
 namespace rooms::window {
@@ -62,50 +63,33 @@ class Vine : public WindowJob {
 class Dirt : public WindowJob {
  public:
   explicit Dirt(Scenery& scenery) : WindowJob(scenery) {
-    whenFull(room, Cleaning_Bar, [this] { finish(); });
+    whenFull(room, cleaner.bar(), [this] { finish(); });
   }
 
-  void arrive(Seconds delay) override {
-    scenery.Tool_Tray.comeIn(delay, {Cleaner_Icon});
-    scenery.Bar_Back.comeIn(delay);
-    Dirt_Hand.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::CleanerWaiting, {148.8, 71.2}, {381.7, 722.3});
-  }
+  void arrive(Seconds delay) override { cleaner.arrive(delay); }
 
  private:
   void finish() {
     cleaner.finish();
-    patches.clearSpots();
-    retire(Dirt_Hand);
-    cleaner.putAway();
-    Cleaner_Tool.run(wait(1s), slideOut(toTheRight));
-    scenery.Tool_Tray.goOut(1s, {Cleaner_Icon});
-    scenery.Bar_Back.goOut(1s, Cleaning_Bar);
-    room.cueToolChange();
+    cleaner.held().run(wait(1s), slideOut(toTheRight));
+    scenery.Tool_Tray.goOut(1s, {cleaner.icon()});
     handOver(2s);
   }
 
-  Sprites Dirt_Hand = room.handMarkers({{601.2, 887}, {559.2, 643.6}, {688.8, 283.9}});
-  Bar& Cleaning_Bar = scenery.Bar_Back.addBar();
-  Sprite& Cleaner_Icon = room.sprite("Cleaner_Thumbpck.png", offTheTray, onTray);
-  Sprite& Cleaner_Tool = room.sprite("Cleaner_Use1pck.png", onTheTray, notYetHeld);
-  Sprite& Cleaner_Hit = room.hitBox(hitBoxesWaitAt, 1, hitBoxZ);
-  Tool cleaner{room,
-               {.waiting = Step::CleanerWaiting,
-                .held = Cleaner_Tool,
-                .icon = &Cleaner_Icon,
-                .home = onTheTray,
-                .hitBox = {&Cleaner_Hit},
-                .loop = onceWorking("clean_floor.mp3"),
-                .dust = &DustParticle_Method}};
-  Sprites Dirt_Zone{room.hitBox({475.2, 830.2}, 3, zoneZ), room.hitBox({439.2, 494.9}, {2, 4}, zoneZ),
-                    room.hitBox({568.8, 176.7}, 3, zoneZ)};
-  const Sprites& dirt = scenery.house.Wall_Dirt;
-  RubJob patches{cleaner,
-                 Cleaning_Bar,
-                 {{Dirt_Zone[0], spotless({440.4, 775.2}, 0.5), &dirt[0], &Dirt_Hand[0]},
-                  {Dirt_Zone[1], spotless({411.6, 496.7}, 0.5), &dirt[1], &Dirt_Hand[1]},
-                  {Dirt_Zone[2], spotless({559.2, 164.1}, 0.5), &dirt[2], &Dirt_Hand[2]}}};
+  WallCleaner cleaner{room,
+                      {.waiting = Step::CleanerWaiting,
+                       .tray = scenery.Tool_Tray,
+                       .barPlate = scenery.Bar_Back,
+                       .dirt = scenery.house.Wall_Dirt,
+                       .patches = {{{601.2, 887}, {475.2, 830.2}, 3, spotless({440.4, 775.2}, 0.5)},
+                                   {{559.2, 643.6}, {439.2, 494.9}, {2, 4}, spotless({411.6, 496.7}, 0.5)},
+                                   {{688.8, 283.9}, {568.8, 176.7}, 3, spotless({559.2, 164.1}, 0.5)}},
+                       .iconAt = offTheTray,
+                       .heldAt = onTheTray,
+                       .home = onTheTray,
+                       .hitBoxAt = hitBoxesWaitAt,
+                       .hintFrom = {148.8, 71.2},
+                       .hintTo = {381.7, 722.3}}};
 };
 
 const Places checkpointPlaces{{631.2, 186.6}, {468, 185.7},   {454.8, 333.5}, {375.6, 498.5},
