@@ -36,9 +36,8 @@ class Chandelier : public BathJob {
 
   void catchFire() {
     retire(match.ring);
-    room.schedule(FireBurning_Sound2, 1s);
-    rings.run(showAfter(2s));
-    room.awaitDrag(2s, Step::LastFlameWaiting, {446.4, 94.6}, {130.8, 665.2});
+    room.schedule(match.FireBurning_Sound, 1s);
+    match.offerFlame(rings, {130.8, 665.2});
   }
 
   void light(std::size_t wick) {
@@ -53,7 +52,7 @@ class Chandelier : public BathJob {
   void endRoom() {
     room.setStep(Step::Ending);
     Nodes{match.box, match.stick, match.flame}.run(wait(3s), slideOut(toTheRight));
-    crackling.stop();
+    match.crackling.stop();
     chandelier.closeUp.closeAfter(4s);
     scenery.nextButton.stopActions();
     scenery.nextButton.run(wait(4.5s), moveTo(1s, {173, 955.5}));
@@ -62,8 +61,6 @@ class Chandelier : public BathJob {
   }
 
   const ChandelierCloseUp& chandelier = scenery.chandelier;
-  LoopSound crackling;
-  const Callback FireBurning_Sound2 = [this] { crackling.start("fire_burning_new.mp3"); };
   Sprites rings = room.rings({{163.2, 710.3}, {264, 710.3}, {523.2, 712.1}, {620.4, 706.7}});
   Match match{room,
               {.layout = matchLayout,

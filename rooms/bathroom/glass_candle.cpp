@@ -56,17 +56,14 @@ class CandleFire : public BathJob {
  private:
   void catchFire() {
     retire(match.ring);
-    room.schedule(FireBurning_Sound, 1s);
-    wick.run(showAfter(2s));
-    room.awaitDrag(2s, Step::FlameWaiting, {446.4, 94.6}, {374.4, 687.8});
+    room.schedule(match.FireBurning_Sound, 1s);
+    match.offerFlame({wick}, {374.4, 687.8});
   }
 
   void light() {
     retire(wick);
-    crackling.stop();
-    match.stick.run(hopTo({444, 694.1}));
-    match.flame.run(hopTo({404.4, 731.7}));
-    Nodes{match.stick, match.flame, match.box}.run(wait(1.5s), backOut(moveBy(1s, toTheRight)));
+    match.crackling.stop();
+    match.lightWick();
     scenery.glass.flames[1].run(wait(1s), fadeIn(0.5s));
     scenery.glass.flames[0].run(wait(1.5s), fadeIn(0.5s));
     scenery.glass.closeUp.closeAfter(3.5s);
@@ -77,8 +74,6 @@ class CandleFire : public BathJob {
     handOver(6s);
   }
 
-  LoopSound crackling;
-  const Callback FireBurning_Sound = [this] { crackling.start("fire_burning_new.mp3"); };
   Sprite& wick = room.ring({400.8, 734.6});
   Match match{room,
               {.layout = matchLayout,

@@ -23,6 +23,17 @@ Match::Match(StepRoom& room, Setup setup)
   burning.returnWith(flame, setup.layout.flameHome);
 }
 
+void Match::offerFlame(const Nodes& targets, Vec2 hintTo) const {
+  targets.run(showAfter(2s));
+  burning.room().awaitDrag(2s, burning.waitingStep(), {446.4, 94.6}, hintTo);
+}
+
+void Match::lightWick() const {
+  stick.run(hopTo({444, 694.1}));
+  flame.run(hopTo({404.4, 731.7}));
+  Nodes{stick, flame, box}.run(wait(1.5s), backOut(moveBy(1s, toTheRight)));
+}
+
 void Match::strike() {
   cold_.room().playAfter(0.5s, "fire_rubbing_with_sparks1.mp3");
   stick.run(hopTo({418.8, 96.6}), backInOut(moveBy(0.5s, {100, 0})));

@@ -28,12 +28,20 @@ class Match {
 
   Match(StepRoom& room, Setup setup);
 
+  /// The flame has caught: two seconds later its targets show, and the hint leads from the box to `hintTo`.
+  void offerFlame(const Nodes& targets, Vec2 hintTo) const;
+  /// The burning match lights the wick of the lamp or candle in a close-up, and then leaves with its box.
+  void lightWick() const;
+
   Sprite& box;
   Sprite& stick;
   Node& flame;
   /// Where on the box the match is struck.
   Sprite& ring;
   Tool burning;
+  /// The fire's sound, which loops until its job stops it.
+  LoopSound crackling;
+  const Callback FireBurning_Sound = [this] { crackling.start("fire_burning_new.mp3"); };
 
  private:
   void strike();

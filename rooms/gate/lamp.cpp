@@ -57,7 +57,7 @@ class Fire : public GateJob {
  public:
   explicit Fire(Scenery& scenery) : GateJob(scenery) {
     match.burning.onReach(lampRing, [this] { light(); });
-    room.onLeaving([this] { room.unschedule(FireBurning_Sound); });
+    room.onLeaving([this] { room.unschedule(match.FireBurning_Sound); });
   }
 
   void arrive(Seconds delay) override {
@@ -68,18 +68,15 @@ class Fire : public GateJob {
  private:
   void catchFire() {
     match.ring.setPosition(farAway);
-    lampRing.run(showAfter(2s));
-    room.awaitDrag(2s, Step::FlameWaiting, {446.4, 94.6}, {374.4, 687.8});
+    match.offerFlame({lampRing}, {374.4, 687.8});
   }
 
   void light() {
     lampRing.hide();
     lampRing.setPosition(farAway);
-    match.stick.run(hopTo({444, 694.1}));
-    match.flame.run(hopTo({404.4, 731.7}));
-    Nodes{match.stick, match.flame, match.box}.run(wait(1.5s), backOut(moveBy(1s, toTheRight)));
+    match.lightWick();
     scenery.lamp.flame.run(showAfter(1s));
-    room.schedule(FireBurning_Sound, 1s);
+    room.schedule(match.FireBurning_Sound, 1s);
     scenery.castle.torchFlames.show();
 
     scenery.lamp.closeUp.closeAfter(3.5s);
@@ -87,8 +84,6 @@ class Fire : public GateJob {
     room.stepAfter(5.1s, Step::Done);
   }
 
-  LoopSound crackling;
-  const Callback FireBurning_Sound = [this] { crackling.start("fire_burning_new.mp3"); };
   Sprite& lampRing = room.ring({400.8, 734.65});
   Match match{room,
               {.layout = matchLayout,
