@@ -1,6 +1,7 @@
 // A tap brings the table near. The spray takes two stains off it, and the cloth three patches of dust.
 
 #include "rooms/balcony/jobs.h"
+#include "rooms/framework/puffing_spray.h"
 #include "rooms/framework/rub_job.h"
 
 namespace rooms::balcony {
@@ -13,10 +14,6 @@ class Spray : public BalconyJob {
  public:
   explicit Spray(Scenery& scenery) : BalconyJob(scenery) {
     room.onTap(Step::TableWaiting, room.hitBox({382.8, 461.5}, {4, 2}, toolZ), [this] { open(); });
-    spray.onPickUp([this] { takeTurns({bottle}, puff, 0.25s); });
-    spray.onLetGo([this] { stopPuffing(); });
-    spray.returnWith(pressed);
-    spray.returnWith(mist, mistHome);
     whenFull(room, bar, [this] { finish(); });
   }
 
@@ -32,19 +29,10 @@ class Spray : public BalconyJob {
     room.awaitDrag(1.5s, Step::SprayWaiting, {620.4, 136.1}, {493.2, 317.3});
   }
 
-  void stopPuffing() {
-    puff.stopActions();
-    puff.hide();
-    bottle.stopActions();
-    bottle.show();
-  }
-
   void finish() {
     spray.finish();
     spots.clearSpots();
     retire(hands);
-    stopPuffing();
-    Nodes{bottle, pressed}.run(spray.flyHome());
     mist.run(flyTo(1s, mistHome));
     scenery.barPlate.goOut(1s, bar);
     scenery.tray.goOut(1s, {bottle, pressed, mist});
@@ -57,16 +45,17 @@ class Spray : public BalconyJob {
   Sprite& bottle = room.sprite("spray_01pck.png", sprayParkedAt, onTray);
   Sprite& pressed = room.sprite("spray_02pck.png", sprayParkedAt, notYetHeld);
   Node& mist = room.hiddenEmitter("cleaningSpray.plist", mistHome, toolZ);
-  Nodes puff{pressed, mist};
-  Tool spray{room,
-             {.waiting = Step::SprayWaiting,
-              .held = bottle,
-              .home = {657.6, 153.2},
-              .hitBox = {&room.hitBox(hitBoxesWaitAt, 1, toolZ), {-125, 45}},
-              .riders = {{&pressed}, {&mist, {-17, 48}}},
-              .loop = whileHeld("cleaningSpray.mp3")}};
+  PuffingSpray spray{room,
+                     {.waiting = Step::SprayWaiting,
+                      .bottle = bottle,
+                      .pressed = pressed,
+                      .mist = mist,
+                      .home = {657.6, 153.2},
+                      .mistHome = mistHome,
+                      .hitBox = {&room.hitBox(hitBoxesWaitAt, 1, toolZ), {-125, 45}},
+                      .mistOffset = {-17, 48}}};
   const Sprites& stains = scenery.table.stains;
-  RubJob spots{spray,
+  RubJob spots{spray.tool,
                bar,
                {{room.hitBox({548.4, 303.8}, 2), spotless({552, 427.3}, 0.5), &stains[0], &hands[0]},
                 {room.hitBox({210, 327.3}, 2), spotless({217.2, 456.1}, 0.5), &stains[1], &hands[1]}}};

@@ -1,5 +1,6 @@
 // The spray wets the window until water runs down it, and the towel wipes it dry and clean.
 
+#include "rooms/framework/puffing_spray.h"
 #include "rooms/framework/rub_job.h"
 #include "rooms/gate/jobs.h"
 
@@ -16,34 +17,22 @@ constexpr Vec2 cloudHome{325.2, 228.06};
 class Spray : public GateJob {
  public:
   explicit Spray(Scenery& scenery) : GateJob(scenery) {
-    spray.onPickUp([this] { takeTurns({bottle}, {pressed, cloud}, 0.25s); });
-    spray.onLetGo([this] { stopPuffing(); });
-    spray.returnWith(pressed);
-    spray.returnWith(cloud, cloudHome);
-    room.onDrag([this](const Touch&) { spray.tip().hide(); });
+    room.onDrag([this](const Touch&) { spray.tool.tip().hide(); });
     whenFull(room, bar, [this] { finish(); });
   }
 
   void arrive(Seconds delay) override {
     scenery.closeUpTray.comeIn(delay, {bottle});
     scenery.barPlate.comeIn(delay);
-    Nodes{hands[0], hands[1], spray.tip()}.run(showAfter(delay + 1s));
+    Nodes{hands[0], hands[1], spray.tool.tip()}.run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::SprayWaiting, {346.8, 132.5}, {381.6, 466});
   }
 
  private:
-  void stopPuffing() {
-    Nodes{bottle, pressed, cloud}.stopActions();
-    Nodes{pressed, cloud}.hide();
-    bottle.show();
-  }
-
   void finish() {
     spray.finish();
     spots.clearSpots();
     retire(hands);
-    stopPuffing();
-    Nodes{bottle, pressed}.run(spray.flyHome());
     cloud.run(flyTo(1s, cloudHome), slideOut({900, 0}));
     scenery.closeUpTray.goOut(1s, {bottle, pressed});
     scenery.barPlate.goOut(1s, bar);
@@ -57,14 +46,16 @@ class Spray : public GateJob {
   Node& cloud = room.hiddenEmitter("cleaningSpray.plist", cloudHome, toolZ);
   Sprite& bottle = room.sprite("Spray1pck.png", {1123.2, 146.93}, onTray);
   Sprite& pressed = room.sprite("Spray2pck.png", {373.2, 146.93}, notYetHeld);
-  Tool spray{room,
-             {.waiting = Step::SprayWaiting,
-              .held = bottle,
-              .home = {373.2, 146.93},
-              .hitBox = {&room.hitBox({4694.8, 633.69}, 1, hitBoxZ), {-125, 85}},
-              .riders = {{&pressed}, {&cloud, {-35, 85}}},
-              .loop = whileHeld("cleaningSpray.mp3")}};
-  RubJob spots{spray,
+  PuffingSpray spray{room,
+                     {.waiting = Step::SprayWaiting,
+                      .bottle = bottle,
+                      .pressed = pressed,
+                      .mist = cloud,
+                      .home = {373.2, 146.93},
+                      .mistHome = cloudHome,
+                      .hitBox = {&room.hitBox({4694.8, 633.69}, 1, hitBoxZ), {-125, 85}},
+                      .mistOffset = {-35, 85}}};
+  RubJob spots{spray.tool,
                bar,
                {{.zone = zones[0], .burst = spotBursts[0], .hand = &hands[0]},
                 {.zone = zones[1], .burst = spotBursts[1], .hand = &hands[1]}}};
