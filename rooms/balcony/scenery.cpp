@@ -80,7 +80,7 @@ PillarCloseUp::PillarCloseUp(PropLayer& room)
     : closeUp(CloseUp::addTo(room, veil)),
       panel(closeUp.sprite("Popup100pck.png", screenCentre)),
       cemented(closeUp.sprite("cement_pillerpck.png", pillarAt, hidden)),
-      coats(closeUp, "yallow_piller%dpck.png", 5, pillarAt),
+      coats(closeUp, "yallow_piller%dpck.png", 5, pillarAt, {255, 108, 170}),
       paintPots(closeUp.sprite("New_Bgpck.png", screenCentre, hidden)),
       gold(closeUp.family("Gold_Part_%dpck.png", {{382.8, 616.56}, {384, 452.51}, {382.8, 272.23}}, transparent)) {}
 

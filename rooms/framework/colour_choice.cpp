@@ -2,9 +2,9 @@
 
 namespace rooms {
 
-Coats::Coats(PropLayer& parent, std::string_view pattern, std::size_t count, Vec2 at) {
+Coats::Coats(PropLayer& parent, std::string_view pattern, std::size_t count, Vec2 at, Colour paint) {
   for (std::size_t colour = 1; colour <= count; ++colour) {
-    wet.emplace_back(parent, numbered(pattern, static_cast<int>(colour)), at);
+    wet.emplace_back(parent, numbered(pattern, static_cast<int>(colour)), at, paint);
   }
   finished = parent.family(pattern, Places(count, at), {.hidden = true});
 }

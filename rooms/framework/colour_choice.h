@@ -7,7 +7,7 @@ namespace rooms {
 
 /// One thing in each of several colours: first the coats that show where they are painted, then the finished ones.
 struct Coats {
-  Coats(PropLayer& parent, std::string_view pattern, std::size_t count, Vec2 at);
+  Coats(PropLayer& parent, std::string_view pattern, std::size_t count, Vec2 at, Colour paint);
 
   std::vector<Paintable> wet;
   Sprites finished;

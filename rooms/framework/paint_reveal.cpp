@@ -4,8 +4,8 @@
 
 namespace rooms {
 
-Paintable::Paintable(Node& parent, const std::string& picture, Vec2 at)
-    : clip_(parent.add<Clip>()), picture_(addSprite(clip_, picture, at)) {}
+Paintable::Paintable(Node& parent, const std::string& picture, Vec2 at, Colour paint)
+    : clip_(parent.add<Clip>()), picture_(addSprite(clip_, picture, at)), paint_(paint) {}
 
 Sprites Checkpoints::touch(const Node& brush) const {
   Sprites fresh;

@@ -8,16 +8,18 @@ namespace rooms {
 /// A finished picture that shows only where it has been painted over.
 class Paintable {
  public:
-  Paintable(Node& parent, const std::string& picture, Vec2 at);
+  /// `paint` is the colour of the marks that uncover the picture.
+  Paintable(Node& parent, const std::string& picture, Vec2 at, Colour paint);
 
   Sprite& picture() const { return picture_; }
-  void dab(Vec2 at, float radius) const { clip_.stencil().drawDot(at, radius, {255, 108, 170}); }
-  void dabSquare(Vec2 at, float side) const { clip_.stencil().drawPoint(at, side, {218, 117, 255}); }
+  void dab(Vec2 at, float radius) const { clip_.stencil().drawDot(at, radius, paint_); }
+  void dabSquare(Vec2 at, float side) const { clip_.stencil().drawPoint(at, side, paint_); }
   void wipe() const { clip_.stencil().clear(); }
 
  private:
   Clip& clip_;
   Sprite& picture_;
+  Colour paint_;
 };
 
 /// Invisible points spread over a picture. It counts as painted once a brush has been at all of them.

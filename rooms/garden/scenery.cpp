@@ -64,7 +64,7 @@ PondCloseUp::PondCloseUp(PropLayer& room)
 BirdHouseCloseUp::BirdHouseCloseUp(PropLayer& room)
     : Bird_House_Popup(CloseUp::addTo(room)),
       Bird_House_Wall(Bird_House_Popup.sprite("Dog_houseclean_bgpck.png", screenCentre)),
-      Painted_House(Bird_House_Popup, "house_color_0%dpck.png", 5, screenCentre),
+      Painted_House(Bird_House_Popup, "house_color_0%dpck.png", 5, screenCentre, {255, 108, 170}),
       Bird_House_Back(Bird_House_Popup.sprite("bg_back099pck.png", {387.6, 401.1}, hidden)),
       House_Dust(Bird_House_Popup.family("dust_09%dpck.png", {{590.4, 523.7}, {306, 750.9}, {151.2, 335.3}})),
       Cobweb(Bird_House_Popup.family("spider_0%dpck.png", cobwebPlaces)),

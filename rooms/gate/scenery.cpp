@@ -57,7 +57,7 @@ Ground::Ground(PropLayer& room)
 Castle::Castle(PropLayer& room)
     : wall(room.sprite("Wall_bgpck.png", wallAt)),
       colouredWall(room.sprite("Wall_bg_Colorpck.png", wallAt, hidden)),
-      paint(room, "Castle_Gateuyupck.png", wallAt),
+      paint(room, "Castle_Gateuyupck.png", wallAt, {255, 108, 170}),
       doorway(room.sprite("Backpck.png", {403.2, 670.65}, hidden)),
       wallAroundDoorway(room.sprite("Wall_bg_Colorpck.png", wallAt, hidden)),
       torchFlames(room.hiddenEmitters("MashalSmall_Particle.plist", {{658.8, 934.76}, {139.2, 937.46}})),

@@ -15,7 +15,7 @@ House::House(PropLayer& room)
     : Room_Bg(room.sprite("bgpck.png", screenCentre)),
       River_Dirt(room.family("Dust_bg%dpck.png", {{90, 33.4}, {157.2, 70.3}, {67.2, 87.4}, {182.4, 112.7}})),
       Wall_Base(room.frames("Base_Without_Color%dpck.png", 2, {464.4, 512})),
-      Wall_Paint(room, "pink_Wallpck.png", {530.4, 439.9}),
+      Wall_Paint(room, "pink_Wallpck.png", {530.4, 439.9}, {255, 108, 170}),
       Roof(room.frames("Roof_Damaged%dpck.png", 2, {494.4, 930.3})),
       Window_Front(room.sprite("Windowpck.png", {568.8, 499.4})),
       Wall_Dirt(room.family("Broom_Dust%dpck.png", {{477.6, 786.9}, {537.6, 520.1}, {546, 174}})),
@@ -48,7 +48,7 @@ RoofCloseUp::RoofCloseUp(PropLayer& room)
       Roof_Tile_Full(Roof_Popup.family("Roof0%d_use_Fullpck.png", roofGaps, hidden)) {
   Roof_Cement[2].setRotation(0);
   for (const Sprite& painted : Roof_Tile_Full) {
-    Roof_Paint.emplace_back(Roof_Popup, painted.picture(), painted.position());
+    Roof_Paint.emplace_back(Roof_Popup, painted.picture(), painted.position(), Colour{218, 117, 255});
   }
 }
 
