@@ -6,14 +6,11 @@ namespace {
 // The sounds keep a rhythm of their own, close to that of the falls.
 constexpr std::array<Seconds, 5> firstFall{0s, 1.5s, 3s, 5.7s, 8.5s};
 constexpr std::array<Seconds, 5> firstSound{0.01s, 1.5s, 3s, 6s, 8s};
-// A child who copies the hint's first glide gets to its end as the second thing falls onto the line, and catches it
-// there: further on the catcher would pass it by.
-constexpr Vec2 hintEnd{450, 81.1};
 
-Vec2 onTheLine(Vec2 finger) {
-  if (finger.y <= 90 || finger.y >= 92) finger.y = 91;
-  if (finger.x <= 97) finger.x = 98;
-  if (finger.x >= 684) finger.x = 683;
+Vec2 onTheTrack(Vec2 finger, const CatchGame::Track& track) {
+  if (finger.y <= track.y - 1 || finger.y >= track.y + 1) finger.y = track.y;
+  if (finger.x <= track.left - 1) finger.x = track.left;
+  if (finger.x >= track.right + 1) finger.x = track.right;
   return finger;
 }
 
@@ -25,7 +22,7 @@ CatchGame::CatchGame(StepRoom& room, Setup setup) : room_(room), setup_(std::mov
     play(clickSound);
     play(arrivalSound);
     room_.schedule(BeeGame_Start, 0.01s);
-    room_.awaitDrag(0.5s, catcherWaiting(), {340.8, 82.9}, hintEnd);
+    room_.awaitDrag(0.5s, catcherWaiting(), setup_.hintFrom, setup_.hintTo);
   });
   room.onTap(catcherWaiting(), setup_.catcher, [] { play(clickSound); });
   room.onDrag([this](const Touch& touch) {
@@ -53,7 +50,7 @@ void CatchGame::start() {
 }
 
 void CatchGame::slide(Vec2 finger) {
-  const Vec2 at = onTheLine(finger);
+  const Vec2 at = onTheTrack(finger, setup_.track);
   setup_.catcher.setPosition(at);
   setup_.hitBox.setPosition(at + Vec2{0, 20});
   setup_.moved(at);

@@ -9,12 +9,25 @@ namespace rooms {
 /// Five things fall in turn, over and over, and the child slides a catcher along the bottom of the screen under them.
 class CatchGame {
  public:
+  /// The line along which the catcher slides. A finger more than a unit above or below it, or beyond an end, is
+  /// brought back onto it.
+  struct Track {
+    float y;
+    float left;
+    float right;
+  };
+
   struct Setup {
     /// Waits for the tap. The next four steps are: starting, catcher waiting, catcher in hand, over.
     AnyStep waiting;
     const Node& tapTarget;
     Node& catcher;
     Node& hitBox;
+    Track track;
+    /// From the catcher along the track. A child who copies the first glide should get to its end as the second thing
+    /// falls onto the line, and catch it there: further on the catcher would pass it by.
+    Vec2 hintFrom;
+    Vec2 hintTo;
     /// Five, each at the top of its column.
     Nodes falling;
     float fallDepth;
