@@ -14,13 +14,15 @@ class Axe : public GateJob {
   explicit Axe(Scenery& scenery) : GateJob(scenery) {
     axe.onPickUp([this] { axe.held().run(forever(rotateTo(0.5s, 30), rotateTo(0.5s, 0))); });
     axe.onDrag([this](const Touch&) {
-      if (rub(axe, zone, 1, bar)) riverBed.setOpacity(riverBed.opacity() + 1);
+      if (rub(axe, zone, 1, bar)) grassOverlay.setOpacity(grassOverlay.opacity() + 1);
     });
     axe.onLetGo([this] { stopSwinging(); });
     whenFull(room, bar, [this] { finish(); });
   }
 
   void arrive(Seconds delay) override {
+    // The plate is back in its place half a second before the axe.
+    scenery.barPlate.comeIn(delay - 0.5s);
     axe.held().run(wait(delay), slideIn(toTheLeft));
     room.awaitDrag(delay + 1s, Step::AxeWaiting, {612, 87.44}, {318, 87.44});
   }
@@ -34,7 +36,7 @@ class Axe : public GateJob {
   void finish() {
     axe.finish();
     zone.setOpacity(0);
-    riverBed.setOpacity(255);
+    grassOverlay.setOpacity(255);
     stopSwinging();
     axe.held().run(wait(0.01s), axe.flyHome(), slideOut(toTheRight));
     scenery.barPlate.goOut(1s, bar);
@@ -42,7 +44,7 @@ class Axe : public GateJob {
     handOver(2s);
   }
 
-  Sprite& riverBed = scenery.ground.riverBed;
+  Sprite& grassOverlay = scenery.ground.grassOverlay;
   Sprite& zone = room.hitBox({296.4, 109.07}, {12, 2}, hitBoxZ);
   Bar& bar = scenery.barPlate.addBar();
   Tool axe{room,

@@ -45,7 +45,7 @@ Sprites bat(PropLayer& room, Vec2 at, const Look& look = hidden) {
 
 Ground::Ground(PropLayer& room)
     : grass(room.sprite("Grass1pck.png", {384, 199.21})),
-      riverBed(room.sprite("Grass2pck.png", {385.2, 180.28}, transparent)),
+      grassOverlay(room.sprite("Grass2pck.png", {385.2, 180.28}, transparent)),
       holes(room.family("Hole%dpck.png", Places(3, {218.8, 69.41}), hidden)),
       peekingRabbit(room.family("Rabbit_Ani%dpck.png", {{210.4, 151.44}, {223.6, 146.93}, {212.8, 167.66}}, hidden)),
       heaps(room.copies("Ex_Dust1pck.png", {{454, 125.3}, {354.4, 79.32}, {481.6, 45.07}},

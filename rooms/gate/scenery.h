@@ -16,7 +16,7 @@ struct Ground {
   explicit Ground(PropLayer& room);
 
   Sprite& grass;
-  Sprite& riverBed;
+  Sprite& grassOverlay;
   Sprites holes;
   Sprites peekingRabbit;
   Sprites heaps;
@@ -64,6 +64,8 @@ struct WindowCloseUp {
   Sprites newPanes;
   Sprites oldPanes;
   std::array<Sprites, 2> cracks;  ///< each pane's small crack and large crack
+  /// What the spray leaves running down the glass, until the towel has wiped a little.
+  Nodes runningWater;
 };
 
 struct RabbitCloseUp {

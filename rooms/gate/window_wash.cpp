@@ -37,6 +37,9 @@ class Spray : public GateJob {
     scenery.closeUpTray.goOut(1s, {bottle, pressed});
     scenery.barPlate.goOut(1s, bar);
     room.cueToolChange();
+    room.after(0.01s, [this] {
+      for (const Burst& drops : Drop_Particle) scenery.window.runningWater.add(room.burst(drops));
+    });
     handOver(2s);
   }
 
@@ -71,9 +74,6 @@ class Towel : public GateJob {
   }
 
   void arrive(Seconds delay) override {
-    room.after(0.01s, [this] {
-      for (const Burst& drops : Drop_Particle) runningWater.add(room.burst(drops));
-    });
     scenery.closeUpTray.comeIn(delay, {icon});
     scenery.barPlate.comeIn(delay);
     hands.run(showAfter(delay + 1s));
@@ -93,11 +93,10 @@ class Towel : public GateJob {
     scenery.window.closeUp.closeAfter(2s);
     room.cueToolChange();
     room.schedule(room.Etc_Method, 2.5s);
-    scenery.barPlate.comeIn(2s);
     handOver(2.5s);
   }
 
-  Nodes runningWater;
+  Nodes& runningWater = scenery.window.runningWater;
   Sprites hands = room.handMarkers(handPlaces);
   Sprites zones = room.hitBoxes(spotPlaces, {2, 4}, zoneZ);
   Bar& bar = scenery.barPlate.addBar();
