@@ -131,7 +131,7 @@ class Hole : public GateJob {
                .held = shovels[0],
                .icon = &icon,
                .home = {620.4, 349.63},
-               .hitBox = {&room.hitBox(outOfReach), {-70, -60}},
+               .hitBox = {&room.hitBox(hitBoxesWaitAt), {-70, -60}},
                .riders = {{&shovels[1]}},
                .onRelease = OnRelease::HintAgain}};
 };

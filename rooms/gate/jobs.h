@@ -7,9 +7,6 @@ namespace rooms::gate {
 
 using GateJob = JobIn<Scenery>;
 
-/// Where a hit box waits until its tool is first moved.
-constexpr Vec2 outOfReach{3100.96, 90};
-
 inline constexpr Cue Rabbit_Sound{"Rabbit_Sound.mp3"};
 inline constexpr Cue Drop_Sound{"dropk.mp3"};
 

@@ -102,7 +102,7 @@ class Cotton : public GateJob {
                .held = room.sprite("Ruipck.png", {620.4, 129.63}, {.z = toolZ, .flipped = true, .hidden = true}),
                .icon = &icon,
                .home = {620.4, 129.63},
-               .hitBox = {&room.hitBox(outOfReach), {-40, -20}},
+               .hitBox = {&room.hitBox(hitBoxesWaitAt), {-40, -20}},
                .loop = onceWorking("towel12.mp3")}};
   RubJob spots{cotton, bar, {spot(0, {312, 450.7}), spot(1, {494.4, 505.7}), spot(2, {242.4, 515.6})}};
 };

@@ -48,7 +48,7 @@ class Soap : public GateJob {
             {.waiting = Step::SoapWaiting,
              .held = room.sprite("Soappck.png", {1120.4, 174.63}, onTray),
              .home = {620.4, 174.63},
-             .hitBox = {&room.hitBox(outOfReach)},
+             .hitBox = {&room.hitBox(hitBoxesWaitAt)},
              .riders = {{&lather}},
              .loop = onceWorking("soap_rubbing_new.mp3"),
              .onRelease = OnRelease::HintAgain}};
@@ -144,7 +144,7 @@ class Dryer : public GateJob {
               .held = blower,
               .icon = &icon,
               .home = blower.position(),
-              .hitBox = {&room.hitBox(outOfReach), {-210, -15}},
+              .hitBox = {&room.hitBox(hitBoxesWaitAt), {-210, -15}},
               .riders = {{&air, {-90, -25}}},
               .loop = whileHeld("dryer.mp3")}};
 };

@@ -75,7 +75,7 @@ class River : public GateJob {
        .held = room.sprite("Shaper_Usepck.png", {620.4, 359.63}, {.z = toolZ, .anchor = {0.85, 0.9}, .hidden = true}),
        .icon = &icon,
        .home = {620.4, 329.63},
-       .hitBox = {&room.hitBox(outOfReach), {-40, -170}}}};
+       .hitBox = {&room.hitBox(hitBoxesWaitAt), {-40, -170}}}};
   DropJob job{shaper, rings, [this](std::size_t index) { level(heaps[index], ground.heaps[index]); },
               [this] { fill(); }};
 };

@@ -72,7 +72,7 @@ class Paint : public GateJob {
                                   {.z = toolZ, .anchor = {0.3, 0.3}, .hidden = true}),
               .icon = &icon,
               .home = {620.4, 149.63},
-              .hitBox = {&room.hitBox(outOfReach, 2, hitBoxZ), {20, 90}},
+              .hitBox = {&room.hitBox(hitBoxesWaitAt, 2, hitBoxZ), {20, 90}},
               .loop = onceWorking("rubbing_cream.mp3"),
               .onRelease = OnRelease::HintAgain}};
 };
