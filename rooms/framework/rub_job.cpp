@@ -1,11 +1,14 @@
 #include "rooms/framework/rub_job.h"
 
+#include <array>
+
 namespace rooms {
 namespace {
 
 constexpr int leastDirty = 11;
-/// The more spots a job has, the faster each fades, so that the bar fills as the last one goes.
-constexpr double fadePerSpot = 0.98;
+/// How much a spot fades with each move, for one to six spots in the job: the more spots, the faster each fades, so
+/// that the bar fills as the last one goes.
+constexpr std::array<double, 6> fades{1, 1.96, 2.94, 3.92, 4.9, 5.88};
 
 void putAside(Node& node) {
   node.setOpacity(leastDirty);
@@ -23,7 +26,7 @@ bool rub(const Tool& tool, Node& zone, double fade, Bar& bar) {
 }
 
 RubJob::RubJob(Tool& tool, Bar& bar, std::vector<Spot> spots)
-    : tool_(tool), bar_(bar), spots_(std::move(spots)), fade_(fadePerSpot * static_cast<double>(spots_.size())) {
+    : tool_(tool), bar_(bar), spots_(std::move(spots)), fade_(fades.at(spots_.size() - 1)) {
   tool.onDrag([this](const Touch&) { work(); });
   tool.room().onProgress([this] { celebrateCleanSpots(); });
 }
