@@ -75,12 +75,7 @@ class CandleFire : public BathJob {
   }
 
   Sprite& wick = room.ring({400.8, 734.6});
-  Match match{room,
-              {.layout = matchLayout,
-               .coldWaiting = Step::StickWaiting,
-               .burningWaiting = Step::FlameWaiting,
-               .onBurningRelease = OnRelease::HintAgain,
-               .struck = [this] { catchFire(); }}};
+  Match match{room, Match::forWick(matchLayout, Step::StickWaiting, Step::FlameWaiting, [this] { catchFire(); })};
 };
 
 }  // namespace

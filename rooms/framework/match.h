@@ -27,6 +27,10 @@ class Match {
   };
 
   Match(StepRoom& room, Setup setup);
+  /// For the wick of a lamp or candle in a close-up: the hint shows again whenever the burning match is let go.
+  static Setup forWick(const Layout& layout, AnyStep coldWaiting, AnyStep burningWaiting, Callback struck) {
+    return {layout, coldWaiting, burningWaiting, OnRelease::HintAgain, std::move(struck)};
+  }
 
   /// The flame has caught: two seconds later its targets show, and the hint leads from the box to `hintTo`.
   void offerFlame(const Nodes& targets, Vec2 hintTo) const;

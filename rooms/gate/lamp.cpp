@@ -85,12 +85,7 @@ class Fire : public GateJob {
   }
 
   Sprite& lampRing = room.ring({400.8, 734.65});
-  Match match{room,
-              {.layout = matchLayout,
-               .coldWaiting = Step::StickWaiting,
-               .burningWaiting = Step::FlameWaiting,
-               .onBurningRelease = OnRelease::HintAgain,
-               .struck = [this] { catchFire(); }}};
+  Match match{room, Match::forWick(matchLayout, Step::StickWaiting, Step::FlameWaiting, [this] { catchFire(); })};
 };
 
 }  // namespace
