@@ -88,7 +88,9 @@ class Report {
         continue;
       }
       const auto& [step, leftBehind, early, late] = *found;
-      const double slowing = late.ratio() / early.ratio();
+      // Against the renderer that goes through the same driver, which the machine's moods slow alike.
+      const auto againstGles = [](const Race& race) { return race.game.processor / race.gles.processor; };
+      const double slowing = againstGles(late) / againstGles(early);
       std::printf("  %4d  %4d  %11ld  %5.2f  %6.2f  %31.2f  %4.0f%%%s\n", room, step, leftBehind, early.game.processor,
                   late.game.processor, slowing, std::max(noiseOf(early), noiseOf(late)), judge(slowing, mostSlowing));
     }
