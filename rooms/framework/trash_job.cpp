@@ -34,6 +34,7 @@ TrashJob::TrashJob(StepRoom& room, Setup setup)
 
 std::vector<Carrier::Thing> TrashJob::things(const std::vector<Piece>& pieces) {
   std::vector<Carrier::Thing> things;
+  things.reserve(pieces.size());
   for (const Piece& piece : pieces) things.push_back({.held = piece.node, .home = piece.node.position()});
   return things;
 }

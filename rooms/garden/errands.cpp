@@ -32,6 +32,7 @@ Errands::Errands(StepRoom& room, Setup setup)
 
 std::vector<Carrier::Thing> Errands::things(const std::vector<Errand>& errands) {
   std::vector<Carrier::Thing> things;
+  things.reserve(errands.size());
   for (const Errand& errand : errands) things.push_back({.held = errand.thing, .home = errand.home});
   return things;
 }
