@@ -57,61 +57,50 @@ class LooseBricks : public BathJob {
   const CrackCloseUp& crack = scenery.crack;
 };
 
-/// The cement for one row of the wall.
+/// The cement for one row of the wall. Its ring and its hint are timed from the hit before: the scoop, or a brick.
 struct Stroke {
   Step waiting;
+  Seconds ringShows;
+  Seconds hintAfter;
   Vec2 hintFrom;
   Vec2 hintTo;
   Vec2 trowelAt;
   Vec2 loadAt;
-  int bricks;  ///< each gets a dab, and takes a second
+  int dabs;  ///< each takes a second of the sweep
   float sweep;
 };
 
 constexpr auto strokes = std::to_array<Stroke>({
-    {.waiting = Step::Stroke1Waiting,
-     .hintFrom = {172.8, 168.6},
-     .hintTo = {417.4, 437.9},
-     .trowelAt = {402, 491.3},
-     .loadAt = {333.6, 419.2},
-     .bricks = 1,
-     .sweep = 150},
-    {.waiting = Step::Stroke2Waiting,
-     .hintFrom = {186, 152.3},
-     .hintTo = {204.9, 537.5},
-     .trowelAt = {247.2, 583.2},
-     .loadAt = {180, 512},
-     .bricks = 2,
-     .sweep = 370},
-    {.waiting = Step::Stroke3Waiting,
-     .hintFrom = {177.6, 165.9},
-     .hintTo = {427.6, 637.4},
-     .trowelAt = {399.6, 686.1},
-     .loadAt = {332.4, 613.1},
-     .bricks = 1,
-     .sweep = 150},
-    {.waiting = Step::Stroke4Waiting,
-     .hintFrom = {188.4, 159.5},
-     .hintTo = {201.6, 720},
-     .trowelAt = {250.8, 778.8},
-     .loadAt = {184.8, 706.7},
-     .bricks = 2,
-     .sweep = 370},
+    // waiting, ring shows, hint after, from, to, trowel at, load at, dabs, sweep
+    {Step::Stroke1Waiting, 2s, 2s, {172.8, 168.6}, {417.4, 437.9}, {402, 491.3}, {333.6, 419.2}, 1, 150},
+    {Step::Stroke2Waiting, 1s, 1s, {186, 152.3}, {204.9, 537.5}, {247.2, 583.2}, {180, 512}, 2, 370},
+    {Step::Stroke3Waiting, 1s, 1s, {177.6, 165.9}, {427.6, 637.4}, {399.6, 686.1}, {332.4, 613.1}, 1, 150},
+    {Step::Stroke4Waiting, 1s, 1s, {188.4, 159.5}, {201.6, 720}, {250.8, 778.8}, {184.8, 706.7}, 2, 370},
 });
 
+/// What a laid brick calls in.
+enum class Then { NextStroke, NextBrick, Torch };
+
+/// A new brick. Its icon, ring, sound and hint are timed from the hit before: the stroke of its dab, or a brick.
 struct Brick {
   Step waiting;
+  Seconds slidesIn;
+  Seconds ringShows;
+  bool comesWithASound;
+  Seconds hintAfter;
   Vec2 hintFrom;
   Vec2 hintTo;
+  Then then;
 };
 
 constexpr auto bricks = std::to_array<Brick>({
-    {Step::Brick1Waiting, {567.6, 71.2}, {380.4, 395.7}},
-    {Step::Brick2Waiting, {559.2, 69.4}, {208.8, 495.8}},
-    {Step::Brick3Waiting, {574.8, 70.3}, {513.6, 482.3}},
-    {Step::Brick4Waiting, {566.4, 76.6}, {380.4, 588.6}},
-    {Step::Brick5Waiting, {571.2, 72.1}, {236.4, 682.4}},
-    {Step::Brick6Waiting, {566.4, 65.8}, {474, 677.9}},
+    // waiting, icon slides in, ring shows, with a sound, hint after, from, to, then
+    {Step::Brick1Waiting, 2.5s, 3.5s, true, 3.5s, {567.6, 71.2}, {380.4, 395.7}, Then::NextStroke},
+    {Step::Brick2Waiting, 3.5s, 4.5s, true, 4.5s, {559.2, 69.4}, {208.8, 495.8}, Then::NextBrick},
+    {Step::Brick3Waiting, 1s, 2s, true, 2s, {574.8, 70.3}, {513.6, 482.3}, Then::NextStroke},
+    {Step::Brick4Waiting, 2.5s, 3.5s, true, 3.5s, {566.4, 76.6}, {380.4, 588.6}, Then::NextStroke},
+    {Step::Brick5Waiting, 3.5s, 4.5s, true, 4.5s, {571.2, 72.1}, {236.4, 682.4}, Then::NextBrick},
+    {Step::Brick6Waiting, 1s, 1s, false, 2s, {566.4, 65.8}, {474, 677.9}, Then::Torch},
 });
 
 class Masonry : public BathJob {
@@ -144,38 +133,37 @@ class Masonry : public BathJob {
     load.run(showAfter(2s));
     room.playAfter(1.5s, scoopSound);
     room.schedule(room.rendomsound, 1s);
-    askForStroke(2s);
+    askForStroke();
   }
 
-  void askForStroke(Seconds delay) {
+  void askForStroke() {
     const Stroke& stroke = strokes[row];
     fullTrowel.waitAt(stroke.waiting);
-    strokeRings[row].run(showAfter(delay));
-    room.awaitDrag(delay, stroke.waiting, stroke.hintFrom, stroke.hintTo);
+    strokeRings[row].run(showAfter(stroke.ringShows));
+    room.awaitDrag(stroke.hintAfter, stroke.waiting, stroke.hintFrom, stroke.hintTo);
   }
 
   void spread(const Stroke& stroke) {
     fullTrowel.reachTarget();
     retire(strokeRings[row]);
-    const Seconds sweeping = 1s * stroke.bricks;
+    const Seconds sweeping = 1s * stroke.dabs;
     const Action sweep = moveBy(sweeping, {stroke.sweep, 0});
     trowel.run(hopTo(stroke.trowelAt), sweep, fullTrowel.flyHome());
     load.run(hopTo(stroke.loadAt), sweep, hide(), flyTo(1s, loadHome), show());
     room.playAfter(sweeping + 1s, scoopSound);
-    for (int dab = 0; dab < stroke.bricks; ++dab) scenery.crack.dabs[dabbed++].run(wait(0.5s + 1s * dab), fadeIn(1s));
-    room.schedule(Cement_Sound, every(1s).repeats(stroke.bricks - 1).firstAfter(0.5s));
+    // Every brick laid so far has its dab, so this row's dabs come next.
+    for (int dab = 0; dab < stroke.dabs; ++dab) scenery.crack.dabs[laid + dab].run(wait(0.5s + 1s * dab), fadeIn(1s));
+    room.schedule(Cement_Sound, every(1s).repeats(stroke.dabs - 1).firstAfter(0.5s));
     room.schedule(room.rendomsound, 1s);
-    bringBrick(sweeping + 1.5s);
+    bringBrick();
   }
 
-  void bringBrick(Seconds delay) {
+  void bringBrick() {
     const Brick& brick = bricks[laid];
-    // The last brick comes without a sound of its own, and its ring does not wait for it.
-    const bool last = laid + 1 == bricks.size();
-    heldBricks[laid].held().run(wait(delay), slideIn(toTheLeft));
-    if (!last) room.schedule(ToolCome_Sound, delay);
-    brickRings[laid].run(showAfter(last ? delay : delay + 1s));
-    room.awaitDrag(delay + 1s, brick.waiting, brick.hintFrom, brick.hintTo);
+    heldBricks[laid].held().run(wait(brick.slidesIn), slideIn(toTheLeft));
+    if (brick.comesWithASound) room.schedule(ToolCome_Sound, brick.slidesIn);
+    brickRings[laid].run(showAfter(brick.ringShows));
+    room.awaitDrag(brick.hintAfter, brick.waiting, brick.hintFrom, brick.hintTo);
   }
 
   void lay() {
@@ -184,15 +172,14 @@ class Masonry : public BathJob {
     scenery.crack.newBricks[laid].run(showAfter(1s));
     room.schedule(Touchwood_Sound, 1s);
     room.schedule(room.Etc_Method, 1s);
-    ++laid;
-    if (laid < dabbed) return bringBrick(1s);
-    if (++row < strokes.size()) return askForStroke(1s);
-    Nodes{bowl, trowel, load}.run(wait(1s), slideOut(toTheLeft));
-    handOver(2s);
+    switch (bricks[laid++].then) {
+      case Then::NextBrick: return bringBrick();
+      case Then::NextStroke: ++row; return askForStroke();
+      case Then::Torch: Nodes{bowl, trowel, load}.run(wait(1s), slideOut(toTheLeft)); return handOver(2s);
+    }
   }
 
   std::size_t row = 0;
-  std::size_t dabbed = 0;
   std::size_t laid = 0;
   Sprites strokeRings = room.rings({{414, 421.9}, {199.2, 523.7}, {422.4, 622.9}, {189.6, 706.7}});
   Sprites brickRings =
