@@ -25,8 +25,6 @@ void DropJob::tryTargets() {
   }
 }
 
-void DropJob::resumeAfter(Seconds delay) {
-  if (!allHit()) tool_.room().stepAfter(delay, tool_.waitingStep());
-}
+void DropJob::resumeAfter(Seconds delay) { tool_.resumeAfter(delay, allHit()); }
 
 }  // namespace rooms

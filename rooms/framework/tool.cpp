@@ -7,7 +7,7 @@ Tool::Tool(StepRoom& room, Setup setup)
       setup_(std::move(setup)),
       carrier_(room, {{.held = setup_.held, .icon = setup_.icon, .home = setup_.home}}, setup_.onRelease) {
   room.onPress([this](Vec2 point) {
-    if (!refused_ && room_.isAt(setup_.waiting) && carrier_.handle(0).contains(point)) pickUp();
+    if (room_.isAt(setup_.waiting) && carrier_.handle(0).contains(point)) pickUp();
   });
   onDrag([this](const Touch& touch) { follow(touch.point); });
   room.onRelease([this] {
@@ -31,6 +31,10 @@ void Tool::onReach(const Node& target, Callback reached) {
 
 void Tool::returnWith(Node& rider, Vec2 ridersHome) {
   onLetGo([this, &rider, ridersHome] { whileReturning(rider, flyTo(0.5s, ridersHome)); });
+}
+
+void Tool::resumeAfter(Seconds delay, bool workDone) {
+  if (!workDone) room_.stepAfter(delay, setup_.waiting);
 }
 
 void Tool::keepInReach(AnyStep step, Vec2 restingPlace, Callback broughtBack) {

@@ -52,8 +52,9 @@ class Tool {
   bool touches(const Node& target) const { return tip().meets(target); }
   /// For a tool that serves again, at other steps.
   void waitAt(AnyStep waiting) { setup_.waiting = waiting; }
-  /// For a tool whose waiting step comes round once more after its job is done.
-  void refusePickUps() { refused_ = true; }
+  /// Lets the child pick the tool up again after a delay, unless its work is done: after the last hit of a group the
+  /// waiting step does not come back, so nothing can take the tool.
+  void resumeAfter(Seconds delay, bool workDone);
 
   void onPickUp(Callback callback) { pickedUp_.push_back(std::move(callback)); }
   /// Runs on each move while the tool is in hand, after it has followed the finger.
@@ -98,7 +99,6 @@ class Tool {
   std::vector<Callback> letGo_;
   Emitter* newestDust_ = nullptr;
   const Callback makeDust_ = [this] { newestDust_ = &room_.burst(*setup_.dust, held().position()); };
-  bool refused_ = false;
 };
 
 }  // namespace rooms

@@ -48,12 +48,10 @@ class Leaves : public ParrotJob {
     room.playAfter(0.5s, "item_pick_up.mp3");
     room.playAfter(1.5s, "Leaf.mp3");
     room.schedule(leaf.Leaf_Particle, 1.5s);
-    room.stepAfter(2.5s, Step::PluckerWaiting);
+    job.resumeAfter(2.5s);
   }
 
   void finish() {
-    // The last leaf brings the waiting step back for a moment.
-    plucker.refusePickUps();
     room.setStep(Step::LeavesPlucked);
     scenery.tray.goOut(2.6s, {icon});
     cueLoudToolChange(room);

@@ -76,13 +76,12 @@ class River : public WindowJob {
     River_Trash[piece].hide();
     play("item_pick_up.mp3");
     River_Bar.raise(10);
-    if (River_Bar.isFull()) net.refusePickUps();
     Netted_Trash[piece].run(show(), flyTo(0.5s, bagRestsAt), slideOut(toTheRight), hide());
     bothHalves.run(net.flyHome(0.5s), slideOut(toTheRight), slideIn(toTheLeft));
     room.schedule(room.rendomsound, 0.1s);
     room.schedule(ToolBack_Sound, 0.5s);
     room.schedule(ToolCome_Sound, 1.5s);
-    room.stepAfter(2.5s, Step::NetWaiting);
+    net.resumeAfter(2.5s, River_Bar.isFull());
   }
 
   void finish() {

@@ -48,10 +48,9 @@ TEST_F(Parrot, HintsLeadOn) { expectHintsToLeadOn(); }
 TEST_F(Parrot, ThePluckerCannotBePickedUpAfterTheLastLeaf) {
   playTo(Step::LeavesPlucked);
   game.wait(2.53s);
-  ASSERT_TRUE(isAt(Step::PluckerWaiting));
   game.down(onTheTray);
   game.wait(3s);
-  EXPECT_THAT(lastSteps(4), ElementsAre(12, 9, 12, 13));
+  EXPECT_THAT(lastSteps(4), ElementsAre(11, 12, 12, 13)) << "the waiting step does not come back";
   EXPECT_FALSE(isShown("plucker"));
 }
 

@@ -171,9 +171,9 @@ TEST_F(Window, TheNetCannotBeTakenOnceTheRiverIsClean) {
   game.wait(1.5s);
   game.up();
   game.wait(1.2s);
-  ASSERT_TRUE(isAt(Step::NetWaiting));
   pull({613, 648}, {300, 300});
-  EXPECT_TRUE(isAt(Step::NetWaiting));
+  EXPECT_TRUE(isAt(Step::RiverClean));
+  EXPECT_THAT(lastSteps(2), ElementsAre(57, 58)) << "the waiting step does not come back";
   game.wait(2s);
   EXPECT_TRUE(isAt(Step::Done));
 }
