@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/gles/window_buffer.h"
+
 namespace platform {
 namespace {
 
@@ -44,6 +46,8 @@ constexpr float mostDamagedShare = 0.6f;
 /// What a piece of the screen costs to paint on its own beside its pixels, in pixels.
 constexpr float areaOfAPass = 64 * 64;
 constexpr std::size_t mostPasses = 8;
+/// Enough for a window whose pixels come back a few frames old, as those of a chain of swapped buffers do.
+constexpr std::size_t framesRemembered = 4;
 
 const GlTexture& gl(const engine::Texture& texture) { return dynamic_cast<const GlTexture&>(texture); }
 
@@ -64,7 +68,7 @@ Box inkOf(const engine::Texture& texture) { return gl(texture).coverage().ink; }
 
 }  // namespace
 
-Renderer::Renderer() : damage_(serialOf, inkOf) { compilePrograms(); }
+Renderer::Renderer() : bufferAge_(ageOfWindowBuffer), damage_(serialOf, inkOf) { compilePrograms(); }
 
 void Renderer::recoverContext() {
   if (programs_.begin()->second.isAlive()) return GlTexture::dropKeptCanvases();
@@ -87,15 +91,17 @@ std::shared_ptr<engine::Texture> Renderer::makeCanvas(engine::Size size, engine:
 }
 
 void Renderer::paintScreen(engine::Size space, std::span<const Stamp> stamps) {
-  keepScreen(space);
-  const std::vector<Box> damage = damagedPixels(space, stamps);
+  const std::optional<int> age = bufferAge_();
+  keepScreen(space, age.has_value());
+  changes_.push_front(changedPixels(space, stamps));
+  if (changes_.size() > framesRemembered) changes_.pop_back();
   toDevice_ = {{2 / space.width, 0}, {0, 2 / space.height}, {-1, -1}};
-  if (windowKeepsFrames_) {
+  if (onWindow_) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-    return paintDamage(damage, stamps, {static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)});
+    return paintDamage(changedSince(*age), stamps, {static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)});
   }
-  if (!damage.empty()) {
+  if (const std::vector<Box> damage = changedSince(1); !damage.empty()) {
     glBindFramebuffer(GL_FRAMEBUFFER, picture_->framebuffer());
     glViewport(0, 0, viewport_.width, viewport_.height);
     paintDamage(damage, stamps, {});
@@ -122,24 +128,25 @@ void Renderer::addMarks(engine::Texture& canvas, std::span<const Mark> marks) {
   }
 }
 
+void Renderer::setBufferAge(BufferAge age) { bufferAge_ = std::move(age); }
+
 void Renderer::setWindowKeepsFrames(bool keeps) {
-  windowKeepsFrames_ = keeps;
-  picture_.reset();
-  repaintAll_ = true;
+  setBufferAge([keeps] { return keeps ? std::optional(1) : std::nullopt; });
 }
 
-void Renderer::keepScreen(engine::Size space) {
+void Renderer::keepScreen(engine::Size space, bool onWindow) {
   const engine::Size pixels{static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
-  const bool pictureFits = windowKeepsFrames_ || (picture_ && picture_->size() == pixels);
-  if (pictureFits && viewport_ == screenViewport_ && space == screenSpace_) return;
+  const bool pictureFits = onWindow || (picture_ && picture_->size() == pixels);
+  if (onWindow == onWindow_ && pictureFits && viewport_ == screenViewport_ && space == screenSpace_) return;
+  onWindow_ = onWindow;
   screenViewport_ = viewport_;
   screenSpace_ = space;
   repaintAll_ = true;
   picture_.reset();  // before the new one is made, so that both are never held at once
-  if (!windowKeepsFrames_) picture_ = std::make_unique<GlTexture>(pixels, engine::Filter::Nearest);
+  if (!onWindow) picture_ = std::make_unique<GlTexture>(pixels, engine::Filter::Nearest);
 }
 
-std::vector<Box> Renderer::damagedPixels(engine::Size space, std::span<const Stamp> stamps) {
+std::vector<Box> Renderer::changedPixels(engine::Size space, std::span<const Stamp> stamps) {
   const std::vector<Box> damage = damage_.update(stamps, repainted_);
   repainted_.clear();
   const Box screen{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
@@ -154,7 +161,19 @@ std::vector<Box> Renderer::damagedPixels(engine::Size space, std::span<const Sta
                               screen);
     if (reach.area() > 0) pixels.push_back(reach);
   }
-  pixels = gathered(pixels, areaOfAPass, mostPasses);
+  return gathered(pixels, areaOfAPass, mostPasses);
+}
+
+std::vector<Box> Renderer::changedSince(int age) const {
+  const Box screen{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
+  if (age <= 0 || static_cast<std::size_t>(age) > changes_.size()) return {screen};
+  std::vector<Box> pixels = changes_.front();
+  if (age > 1) {
+    for (auto frame = changes_.begin() + 1; frame != changes_.begin() + age; ++frame) {
+      pixels.insert(pixels.end(), frame->begin(), frame->end());
+    }
+    pixels = gathered(pixels, areaOfAPass, mostPasses);
+  }
   float area = 0;
   for (const Box& box : pixels) area += box.area();
   if (area > mostDamagedShare * screen.area()) return {screen};

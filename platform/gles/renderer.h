@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 
 #include "engine/ports/graphics.h"
@@ -22,16 +24,22 @@ struct Viewport {
 /// The half of the graphics port that draws, with OpenGL ES 2 in the current context. Neighbours in the order that
 /// share a picture go out in one call.
 ///
-/// It paints a frame only where it differs from the one before, on a picture of the screen that it keeps, and then
-/// shows that picture; or on the window itself, if that keeps its frames.
+/// It paints a frame only where it differs from what the window holds: straight on the window, if that says how old
+/// its pixels are; or else on a picture of the screen that it keeps, which it then shows.
 class Renderer : public engine::Graphics {
  public:
+  /// How many frames ago the pixels that the window holds were painted, when a frame begins: 1 if they are the last
+  /// frame's, 0 if they are of no use. None if the window does not say.
+  using BufferAge = std::function<std::optional<int>()>;
+
   Renderer();
 
   /// The part of the window that is the game's screen; the rest is black.
   void setViewport(Viewport viewport) { viewport_ = viewport; }
-  /// Whether the window still holds the last frame when the next one is painted, as one that is never swapped does.
-  /// Then the frames are painted on it straight away, and no picture of the screen is kept beside it.
+  /// Asked before each frame. Unless told otherwise, the renderer asks the window of the current context.
+  void setBufferAge(BufferAge age);
+  /// Whether the window always holds the last frame, as one that is never swapped does; or says nothing of what it
+  /// holds.
   void setWindowKeepsFrames(bool keeps);
   /// Paints all of the next frame, as if nothing had been on the screen before.
   void repaintAll() { repaintAll_ = true; }
@@ -54,11 +62,13 @@ class Renderer : public engine::Graphics {
   struct Memory {
     Damage damage;
     Damage::Repainted repainted;
+    std::deque<std::vector<engine::Box>> changes;
   };
-  Memory memory() const { return {damage_, repainted_}; }
+  Memory memory() const { return {damage_, repainted_, changes_}; }
   void recall(const Memory& memory) {
     damage_ = memory.damage;
     repainted_ = memory.repainted;
+    changes_ = memory.changes;
   }
 
  private:
@@ -75,10 +85,14 @@ class Renderer : public engine::Graphics {
 
   void compilePrograms();
   void aimAt(const engine::Texture& canvas);
-  /// Makes the kept picture of the screen fit the viewport, anew if need be; if it changes, all is painted again.
-  void keepScreen(engine::Size space);
-  /// The parts of the screen that must be painted again, in its pixels from its lower left corner.
-  std::vector<engine::Box> damagedPixels(engine::Size space, std::span<const engine::Stamp> stamps);
+  /// Paints on the window straight away if it knows how old its pixels are, or else on a kept picture of the screen,
+  /// made to fit the viewport. If either changes, all is painted again.
+  void keepScreen(engine::Size space, bool onWindow);
+  /// The parts of the screen that have changed since the last frame, in its pixels from its lower left corner.
+  std::vector<engine::Box> changedPixels(engine::Size space, std::span<const engine::Stamp> stamps);
+  /// The parts of the screen that have changed since the frame that is `age` frames old, if it is remembered; a part
+  /// too large to gain from is the whole screen.
+  std::vector<engine::Box> changedSince(int age) const;
   /// Paints them on the framebuffer that is bound, where the screen's lower left corner lies at `corner`.
   void paintDamage(std::span<const engine::Box> damage, std::span<const engine::Stamp> stamps, engine::Vec2 corner);
   /// Copies the kept picture to the window.
@@ -97,9 +111,12 @@ class Renderer : public engine::Graphics {
   std::unique_ptr<GlTexture> picture_;
   Viewport screenViewport_;
   engine::Size screenSpace_;
-  bool windowKeepsFrames_ = false;
+  BufferAge bufferAge_;
+  bool onWindow_ = false;
   Damage damage_;
   Damage::Repainted repainted_;
+  /// Those of the last few frames, the newest first.
+  std::deque<std::vector<engine::Box>> changes_;
   bool repaintAll_ = true;
   std::map<std::string, Program, std::less<>> programs_;
   Batch batch_;

@@ -7,12 +7,15 @@
 #include <set>
 #include <utility>
 
+#include "platform/gles/window_buffer.h"
+
 namespace platform {
 
 JavaView::JavaView(engine::Application& game, std::filesystem::path assets) : game_(game), assets_(std::move(assets)) {}
 
 void JavaView::surfaceCreated(int width, int height) {
   hasSurface_ = true;
+  keepWindowBufferThroughSwaps();
   if (runner_) {
     mayHaveLostContext_ = true;
     return fit(width, height);

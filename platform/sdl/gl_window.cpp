@@ -1,6 +1,7 @@
 #include "platform/sdl/gl_window.h"
 
 #include "platform/gles/surface.h"
+#include "platform/gles/window_buffer.h"
 
 namespace platform {
 namespace {
@@ -13,15 +14,14 @@ Subsystem startVideo(GlWindow::Display display) {
     // Left to itself, SDL falls back on a driver that shows nothing. The user's SDL_VIDEODRIVER still comes first.
     const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
+    // Through EGL rather than GLX, a window can say how old its pixels are, or keep them, so that a frame is painted
+    // on it only where it changed.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   }
   return Subsystem(SDL_INIT_VIDEO);
 }
 
-}  // namespace
-
-GlWindow::GlWindow(Display display, const engine::SurfaceAttributes& asked) : video_(startVideo(display)) {
-  const engine::SurfaceAttributes surface = surfaceForRenderer(asked);
-  if (!video_.isRunning()) throw SdlError("cannot open a display");
+void askFor(const engine::SurfaceAttributes& surface) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -32,12 +32,31 @@ GlWindow::GlWindow(Display display, const engine::SurfaceAttributes& asked) : vi
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, surface.multisampling);
+}
 
+}  // namespace
+
+GlWindow::GlWindow(Display display, const engine::SurfaceAttributes& asked) : video_(startVideo(display)) {
+  if (!video_.isRunning()) throw SdlError("cannot open a display");
+  open(surfaceForRenderer(asked));
+  if (!context_ && display == Display::Desktop) {
+    // Without EGL, SDL still reaches OpenGL ES through GLX, once its video has started again.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "0");
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot open a display");
+    open(surfaceForRenderer(asked));
+  }
+  if (!context_) throw SdlError("cannot get an OpenGL ES 2 context");
+  keepWindowBufferThroughSwaps();
+}
+
+void GlWindow::open(const engine::SurfaceAttributes& surface) {
+  askFor(surface);
   constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_.reset(
       SDL_CreateWindow("Tidy Castle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fullWidth, fullHeight, flags));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-  if (!context_) throw SdlError("cannot get an OpenGL ES 2 context");
 }
 
 }  // namespace platform

@@ -19,6 +19,9 @@ class GlWindow {
   SDL_Window* get() const { return window_.get(); }
 
  private:
+  /// Makes the window and its context, if it can.
+  void open(const engine::SurfaceAttributes& surface);
+
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<void, SDL_GL_DeleteContext> context_;

@@ -11,6 +11,7 @@
 #include "engine/label.h"
 #include "engine/painter.h"
 #include "engine/render_texture.h"
+#include "platform/gles/program.h"
 #include "platform/gles/renderer.h"
 #include "platform/plist/plist_library.h"
 #include "platform/sdl/offscreen.h"
@@ -420,6 +421,58 @@ TEST_F(Screen, ASwappedWindowShowsTheWholeScreenWithBlackBarsBesideIt) {
       }
     }
     EXPECT_EQ(wrong, 0) << frame;
+  }
+}
+
+/// Puts pixels, the top row first, on the whole window, as a swapped buffer brings back those last painted on it.
+void putOnWindow(const std::vector<Colour>& pixels) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 768, 1024, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  const Program copy(R"(
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })");
+  const auto corner = [](float x, float y) { return Vertex{{x, y}, {(x + 1) / 2, (1 - y) / 2}, {}, {}}; };
+  const std::array quad{corner(-1, -1), corner(1, -1), corner(-1, 1), corner(-1, 1), corner(1, -1), corner(1, 1)};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, 768, 1024);
+  glDisable(GL_BLEND);
+  copy.use({}, quad.data());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glDrawArrays(GL_TRIANGLES, 0, quad.size());
+  glDeleteTextures(1, &texture);
+}
+
+// A window whose pixels come back a few frames old, as a chain of swapped buffers brings them, is painted wherever
+// anything changed since; where their age is not known, or too great, all of it is.
+TEST_F(Screen, ASwappedWindowIsPaintedWhereverItsPixelsAreOutOfDate) {
+  auto& renderer = dynamic_cast<Renderer&>(offscreen.graphics());
+  addSquare(layer(), blue, middle, {.scale = 5});
+  Sprite& glider = addSquare(layer(), red, {100, 200});
+  Sprite& blinker = addSquare(layer(), green, {600, 800});
+  const auto setUp = [&](std::size_t frame) {
+    glider.setPosition({100 + 40 * static_cast<float>(frame), 200});
+    blinker.setVisible(frame % 3 != 0);
+  };
+  const std::vector<int> ages{0, 1, 1, 2, 2, 3, 3, 1, 2, 4, 2, 5, 2, 0, 3, 3};
+  std::vector<std::vector<Colour>> inFull;
+  for (std::size_t frame = 0; frame < ages.size(); ++frame) {
+    setUp(frame);
+    renderer.repaintAll();
+    inFull.push_back(offscreen.capture());
+  }
+  std::size_t frame = 0;
+  renderer.setBufferAge([&] { return std::optional(ages[frame]); });
+  for (; frame < ages.size(); ++frame) {
+    setUp(frame);
+    const auto age = static_cast<std::size_t>(ages[frame]);
+    putOnWindow(age > 0 && age <= frame ? inFull[frame - age] : std::vector(inFull[frame].size(), red));
+    EXPECT_TRUE(offscreen.capture() == inFull[frame]) << "frame " << frame << ", pixels " << age << " frames old";
   }
 }
 

@@ -7,6 +7,9 @@
 #include <csignal>
 #include <thread>
 
+#include "app/entry.h"
+#include "platform/gles/window_buffer.h"
+#include "platform/sdl/gl_window.h"
 #include "platform/sdl/offscreen.h"
 #include "tests/platform/scratch_folder.h"
 #include "tests/real_window/x_window.h"
@@ -63,6 +66,13 @@ bool resembles(const Picture& seen, const Picture& expected, const Box& part) {
     }
   }
   return static_cast<float>(alike) > 0.75f * part.size().width * part.size().height;
+}
+
+// Only then is a frame painted straight on the window, where it changed. First, since a window without a display,
+// once made, is the only kind that SDL makes from then on.
+TEST(DesktopWindow, SaysHowOldItsPixelsAreOrKeepsThem) {
+  const platform::GlWindow window(platform::GlWindow::Display::Desktop, app::loadGame().surfaceAttributes());
+  EXPECT_TRUE(platform::ageOfWindowBuffer().has_value());
 }
 
 class RealWindow : public testing::Test {
