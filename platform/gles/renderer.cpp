@@ -64,6 +64,18 @@ std::optional<Box> coverOf(const Stamp& stamp) {
   return boxBetween(stamp.place({shown.left, shown.bottom}), stamp.place({shown.right, shown.top}));
 }
 
+/// Whether a picture is stretched more across than up, or the other way round, as all of a room is under a banner. A
+/// rasteriser may then round its texels differently when fewer neighbours share its draw call, as they do when only
+/// a part of the screen is painted; so a frame that shows one is painted in full.
+bool isStretchedUnevenly(const Stamp& stamp) {
+  if (!stamp.isUpright() || stamp.part.area() <= 0) return false;
+  const auto [width, height] = stamp.part.size();
+  const float across = std::abs(stamp.corners[3].x - stamp.corners[0].x) / width;
+  const float up = std::abs(stamp.corners[3].y - stamp.corners[0].y) / height;
+  constexpr float rounding = 1e-3f;
+  return std::abs(across - up) > rounding * std::max(across, up);
+}
+
 Box inkOf(const engine::Texture& texture) { return gl(texture).coverage().ink; }
 
 }  // namespace
@@ -150,7 +162,7 @@ std::vector<Box> Renderer::changedPixels(engine::Size space, std::span<const Sta
   const std::vector<Box> damage = damage_.update(stamps, repainted_);
   repainted_.clear();
   const Box screen{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
-  if (std::exchange(repaintAll_, false)) return {screen};
+  if (std::exchange(repaintAll_, false) || std::ranges::any_of(stamps, isStretchedUnevenly)) return {screen};
   const float across = screen.right / space.width;
   const float up = screen.top / space.height;
   std::vector<Box> pixels;
