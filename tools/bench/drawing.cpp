@@ -98,12 +98,23 @@ Played measurePlay(Rig& rig, const std::filesystem::path& assets, int room) {
     players::playerFor(game)->finish();
   };
   play(playFrame);
-  // The same play again, as a window that is swapped shows it: painted on a kept picture, which is then copied.
-  rig.setWindowKeepsFrames(false);
-  play([&] {
-    engine::director().step();
-    played.swapped.push_back(timed([&rig] { rig.drawFrame(); }));
-  });
+  // The same play again, on swapped windows: one that says that its pixels come back two frames old, as those of a
+  // pair of buffers do; and one that says nothing, which is painted through a kept picture.
+  struct Window {
+    std::optional<int> age;
+    std::vector<double>& times;
+    std::vector<double>& inFull;
+  };
+  for (const Window& window :
+       {Window{2, played.swapped, played.swappedInFull}, Window{std::nullopt, played.kept, played.keptInFull}}) {
+    rig.setBufferAge([age = window.age] { return age; });
+    frames = 0;
+    play([&] {
+      engine::director().step();
+      window.times.push_back(timed([&rig] { rig.drawFrame(); }));
+      if (++frames % framesToAPeerFrame == 0) window.inFull.push_back(timed([&rig] { rig.drawFrameInFullAgain(); }));
+    });
+  }
   rig.setWindowKeepsFrames(true);
   return played;
 }

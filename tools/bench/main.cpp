@@ -14,6 +14,8 @@ constexpr int rounds = 5;
 
 constexpr double mostDrawingRatio = 1;
 constexpr double mostPlayedRatio = 0.7;
+/// A frame painted in full is no dearer than before, give or take the machine's noise.
+constexpr double mostInFullRatio = 1.05;
 constexpr double mostLogic = 0.25;  // milliseconds
 constexpr double mostOpening = 200;
 constexpr double mostStall = 2 * 1000.0 / 60;
@@ -58,23 +60,35 @@ class Report {
   void printPlay(Rig& rig, const std::filesystem::path& assets, int rooms) {
     std::printf(
         "\nA frame of a room played from start to end, in ms of processor time: median and 95th percentile. Ours on a"
-        "\nwindow that keeps its frames, on one that is swapped (through a kept picture), and painted in full as"
-        "\nbefore; against SDL's renderers drawing in full. Every %ldth frame is also painted in full and by the peers."
-        "\nThe ratios are of the medians, against the better peer (at most %.1f for a window that keeps its frames)\n",
-        framesToAPeerFrame, mostPlayedRatio);
-    std::printf("  room  frames     ours      swapped    in full      GLES2     software   ratio  swapped\n");
+        "\nwindow that keeps its frames; on a swapped one whose pixels come back two frames old, and on one that says"
+        "\nnothing of them, which is painted through a kept picture; and painted in full as before; against SDL's"
+        "\nrenderers drawing in full. Every %ldth frame is also painted in full, on each window, and by the peers."
+        "\nThe ratios are of the medians: against the better peer (at most %.1f for a window that keeps its frames),"
+        "\nand of a frame painted in full on a swapped window against one painted in full as before (at most %.1f)\n",
+        framesToAPeerFrame, mostPlayedRatio, mostInFullRatio);
+    std::printf(
+        "  room  frames     ours      swapped  in full on it  kept picture  in full on it  in full      GLES2"
+        "     software   ratio  swapped  kept  in full on swapped\n");
     for (int room = 1; room <= rooms; ++room) {
       const Played played = measurePlay(rig, assets, room);
       const double best = std::min(median(played.gles), median(played.software));
       const double ratio = median(played.game) / best;
+      const double inFullRatio = median(played.swappedInFull) / median(played.inFull);
       const auto both = [](const std::vector<double>& times) {
         std::printf("  %4.1f %5.1f", median(times), quantile(times, 0.95));
       };
       std::printf("  %4d  %6zu", room, played.game.size());
-      for (const auto* times : {&played.game, &played.swapped, &played.inFull, &played.gles, &played.software}) {
-        both(*times);
-      }
-      std::printf("  %5.2f  %7.2f%s\n", ratio, median(played.swapped) / best, judge(ratio, mostPlayedRatio));
+      both(played.game);
+      both(played.swapped);
+      std::printf("   ");
+      both(played.swappedInFull);
+      std::printf("   ");
+      both(played.kept);
+      std::printf("   ");
+      both(played.keptInFull);
+      for (const auto* times : {&played.inFull, &played.gles, &played.software}) both(*times);
+      std::printf("  %5.2f  %7.2f  %4.2f", ratio, median(played.swapped) / best, median(played.kept) / best);
+      std::printf("%s  %18.2f%s\n", judge(ratio, mostPlayedRatio), inFullRatio, judge(inFullRatio, mostInFullRatio));
     }
   }
 

@@ -17,6 +17,13 @@ void Rig::drawFrame() {
   glFinish();
 }
 
+void Rig::drawFrameInFullAgain() {
+  const Memory before = memory();
+  repaintAll();
+  drawFrame();
+  recall(before);
+}
+
 void Rig::skimFrame() {
   skimming_ = true;
   drawFrame();
