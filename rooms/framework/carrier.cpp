@@ -22,7 +22,7 @@ const Node& Carrier::handle(std::size_t index) const {
 
 void Carrier::pickUp(std::size_t index) {
   cancelReturn(index);
-  if (!holds(index)) inHand_.push_back(index);
+  takeBack(index);
   const Thing& thing = things_[index];
   room_.hint().dismiss();
   play(clickSound);
@@ -35,10 +35,7 @@ void Carrier::follow(Vec2 finger) const {
 }
 
 void Carrier::letGo() {
-  std::vector<std::size_t> held = std::exchange(inHand_, {});
-  // A carrier of one thing may also be let go by its step alone.
-  if (held.empty()) held.push_back(0);
-  for (const std::size_t index : held) {
+  for (const std::size_t index : std::exchange(inHand_, {})) {
     play(putBackSound);
     sendHome(index, 0.5s);
   }
@@ -50,9 +47,9 @@ void Carrier::letGoInPlace() {
   if (onRelease_ == OnRelease::HintAgain) whileReturning(room_, room_.hint().dragAgainAfterReturn());
 }
 
-void Carrier::arrive() {
+void Carrier::arrive(const char* sound) {
   putDown();
-  play(onTargetSound);
+  play(sound);
   room_.endEvent();
 }
 

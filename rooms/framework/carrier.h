@@ -40,11 +40,15 @@ class Carrier {
   void onReturn(std::function<void(std::size_t)> returned) { returned_ = std::move(returned); }
 
   void pickUp(std::size_t index = 0);
+  /// Back in the hand without a touch or a sound: for a thing that goes straight back to the finger after its work.
+  void takeBack(std::size_t index = 0) {
+    if (!holds(index)) inHand_.push_back(index);
+  }
   void follow(Vec2 finger) const;
   /// The put-back sound and the flight home of each thing in hand, and the hint.
   void letGo();
-  /// The thing has found its place: it leaves the hand for good, and this move is over.
-  void arrive();
+  /// The thing has found its place: it leaves the hand for good, with a sound, and this move is over.
+  void arrive(const char* sound = onTargetSound);
   /// What is in hand leaves it where it is, silently.
   void putDown() { inHand_.clear(); }
   void putDown(std::size_t index) { std::erase(inHand_, index); }

@@ -37,6 +37,14 @@ void Tool::resumeAfter(Seconds delay, bool workDone) {
   if (!workDone) room_.stepAfter(delay, setup_.waiting);
 }
 
+void Tool::backInHandAfter(Seconds delay, bool workDone) {
+  if (workDone) return;
+  room_.after(delay, [this] {
+    room_.setStep(setup_.waiting.next());
+    carrier_.takeBack();
+  });
+}
+
 void Tool::keepInReach(AnyStep step, Vec2 restingPlace, Callback broughtBack) {
   room_.onRelease([this, step, restingPlace, broughtBack = std::move(broughtBack)] {
     if (!room_.isAt(step) || room_.isWithinReach(held())) return;
@@ -80,14 +88,14 @@ void Tool::fallSilent() {
   room_.unschedule(makeDust_);
 }
 
-void Tool::reachTarget() {
+void Tool::reachTarget(const char* sound) {
   room_.setStep(setup_.waiting.next().next());
-  play(onTargetSound);
-  room_.endEvent();
+  carrier_.arrive(sound);
 }
 
 void Tool::finish() {
   carrier_.cancelReturn();
+  carrier_.putDown();
   room_.setStep(setup_.waiting.next().next());
   fallSilent();
   if (setup_.hitBox.node != nullptr) park(*setup_.hitBox.node);

@@ -46,7 +46,7 @@ class Tool {
   Vec2 home() const { return setup_.home; }
   const LoopSound& loop() const { return loop_; }
   AnyStep waitingStep() const { return setup_.waiting; }
-  bool isInHand() const { return room_.isAt(setup_.waiting.next()); }
+  bool isInHand() const { return carrier_.isInHand(); }
   /// What does the touching.
   Node& tip() const { return setup_.hitBox.node != nullptr ? *setup_.hitBox.node : held(); }
   bool touches(const Node& target) const { return tip().meets(target); }
@@ -55,6 +55,8 @@ class Tool {
   /// Lets the child pick the tool up again after a delay, unless its work is done: after the last hit of a group the
   /// waiting step does not come back, so nothing can take the tool.
   void resumeAfter(Seconds delay, bool workDone);
+  /// The same for a tool that goes straight back into the hand, so that the next move fetches it.
+  void backInHandAfter(Seconds delay, bool workDone);
 
   void onPickUp(Callback callback) { pickedUp_.push_back(std::move(callback)); }
   /// Runs on each move while the tool is in hand, after it has followed the finger.
@@ -73,8 +75,8 @@ class Tool {
   /// For the tool's lather, jet or flame: it shows from the pick-up until it has flown back to its home.
   void showWhileHeld(Node& rider, Vec2 ridersHome);
 
-  /// The tool has found its target: the room gets busy, and this move is over.
-  void reachTarget();
+  /// The tool has found its target: the room gets busy, a sound says so, and this move is over.
+  void reachTarget(const char* sound = onTargetSound);
   /// Runs an action as part of the tool's return, so that picking the tool up again cancels it.
   void whileReturning(Node& node, const Action& action) { carrier_.whileReturning(node, action); }
   Action flyHome(Seconds duration = 1s) const { return flyTo(duration, setup_.home); }

@@ -70,11 +70,9 @@ class River : public WindowJob {
   }
 
   void fishOut(std::size_t piece) {
-    room.setStep(Step::NetEmptying);
-    room.endEvent();
+    net.reachTarget("item_pick_up.mp3");
     retire(River_Ring[piece]);
     River_Trash[piece].hide();
-    play("item_pick_up.mp3");
     River_Bar.raise(10);
     Netted_Trash[piece].run(show(), flyTo(0.5s, bagRestsAt), slideOut(toTheRight), hide());
     bothHalves.run(net.flyHome(0.5s), slideOut(toTheRight), slideIn(toTheLeft));

@@ -46,7 +46,7 @@ class RoofCement : public WindowJob {
     room.schedule(Naliya_Particle[gap], 2s);
     room.schedule(Shovel_Sound, 2.5s);
     // The trowel goes straight back into the hand: the next move fetches it.
-    if (!job.allHit()) room.stepAfter(2.6s, Step::TrowelInHand);
+    trowel.backInHandAfter(2.6s, job.allHit());
   }
 
   void finish() {

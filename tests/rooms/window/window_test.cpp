@@ -80,6 +80,18 @@ TEST_F(Window, TheLastGapEndsItsJobOnReleaseAndLeavesNoToolToStrand) {
   EXPECT_FALSE(isShown("Roof_Thumb"));
 }
 
+TEST_F(Window, TheTrowelComesBackIntoTheHandBetweenGapsAndIsLetGoFromThere) {
+  playThrough(Step::Cementing, 1);
+  game.wait(3s);
+  ASSERT_TRUE(isAt(Step::TrowelInHand));
+  game.move({600, 700});
+  EXPECT_EQ(placeOf("cement_Tool1"), (Vec2{600, 700}));
+  const long putBacks = timesPlayed(putBackSound);
+  game.up();
+  EXPECT_TRUE(isAt(Step::TrowelWaiting));
+  EXPECT_EQ(timesPlayed(putBackSound), putBacks + 1);
+}
+
 TEST_F(Window, AToolTakenAgainDuringItsReturnStaysInTheHand) {
   game.wait(1.5s);
   pull({187, 125}, {600, 700});
