@@ -84,10 +84,10 @@ class Valve : public BathJob {
     room.onTap(Step::MountWaiting, fittings.mount, [this] { bringValve(); });
     room.onTap(Step::ValveWaiting, valve, [this] { grab(); });
     room.onDrag([this](const Touch&) {
-      if (room.isAt(Step::ValveInHand)) turn();
+      if (carrier.isInHand()) turn();
     });
     room.onRelease([this] {
-      if (room.isAt(Step::ValveInHand)) letGo();
+      if (carrier.isInHand()) letGo();
     });
   }
 
