@@ -46,6 +46,7 @@ constexpr float mostDamagedShare = 0.6f;
 /// What a piece of the screen costs to paint on its own beside its pixels, in pixels.
 constexpr float areaOfAPass = 64 * 64;
 constexpr std::size_t mostPasses = 8;
+constexpr std::size_t mostPiecesOfABox = 16;
 /// Enough for a window whose pixels come back a few frames old, as those of a chain of swapped buffers do.
 constexpr std::size_t framesRemembered = 4;
 
@@ -77,6 +78,41 @@ bool isStretchedUnevenly(const Stamp& stamp) {
 }
 
 Box inkOf(const engine::Texture& texture) { return gl(texture).coverage().ink; }
+
+/// Cuts a box of the screen where the solid part of a stamp takes up a good share of it and hides stamps under it, so
+/// that those are painted only where they show. Each piece then lies wholly inside that part or outside it. All is in
+/// whole pixels.
+std::vector<Box> cutAtCovers(const Box& box, std::span<const Box> covers, std::span<const Box> reaches) {
+  std::vector<Box> pieces;
+  std::vector<Box> uncut{box};
+  while (!uncut.empty()) {
+    const Box piece = uncut.back();
+    uncut.pop_back();
+    Box inside;
+    for (std::size_t stamp = covers.size(); stamp-- > 0;) {
+      const Box covered = overlap(covers[stamp], piece);
+      inside = {std::ceil(covered.left), std::ceil(covered.bottom), std::floor(covered.right), std::floor(covered.top)};
+      const auto hides = [&inside](const Box& reach) { return reach.intersects(inside); };
+      if (covers[stamp].intersects(piece) && inside.right > inside.left && inside.top > inside.bottom &&
+          inside.area() >= areaOfAPass && std::ranges::any_of(reaches.first(stamp), hides)) {
+        break;
+      }
+      inside = {};
+    }
+    if (inside.area() == 0 || inside == piece || pieces.size() + uncut.size() + 5 > mostPiecesOfABox) {
+      pieces.push_back(piece);
+      continue;
+    }
+    pieces.push_back(inside);
+    for (const Box rest :
+         {Box{piece.left, piece.bottom, piece.right, inside.bottom},
+          Box{piece.left, inside.top, piece.right, piece.top}, Box{piece.left, inside.bottom, inside.left, inside.top},
+          Box{inside.right, inside.bottom, piece.right, inside.top}}) {
+      if (rest.area() > 0) uncut.push_back(rest);
+    }
+  }
+  return pieces;
+}
 
 }  // namespace
 
@@ -211,9 +247,11 @@ void Renderer::paintDamage(std::span<const Box> damage, std::span<const Stamp> s
     const Box cover = inPixels(coverOf(stamp).value_or(Box{})).grown(-1);
     covers.push_back(cover.right > cover.left && cover.top > cover.bottom ? cover : Box{});
   }
+  std::vector<Box> pieces;
+  for (const Box& box : damage) std::ranges::copy(cutAtCovers(box, covers, reaches), std::back_inserter(pieces));
   glEnable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
-  for (const Box& box : damage) {
+  for (const Box& box : pieces) {
     glScissor(static_cast<GLint>(box.left + corner.x), static_cast<GLint>(box.bottom + corner.y),
               static_cast<GLsizei>(box.size().width), static_cast<GLsizei>(box.size().height));
     // What lies under a stamp that hides all of the box need not be painted.

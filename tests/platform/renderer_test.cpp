@@ -316,6 +316,9 @@ TEST_F(Screen, PaintsOnlyWhatChangedYetAsIfAllWerePainted) {
   RenderTexture photo({200, 200});
   auto& print = layer().add<Sprite>(photo.texture());
   print.setPosition({650, 100});
+  addSquare(layer(), red, {160, 680});
+  addSprite(layer(), "quarters.png", {160, 680}, {.scale = 1.6f});
+  Sprite& overTheEdge = addSquare(layer(), green, {240, 680});
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes{
       {"nothing", [] {}},
@@ -328,6 +331,10 @@ TEST_F(Screen, PaintsOnlyWhatChangedYetAsIfAllWerePainted) {
       {"a picture", [&] { low.setPicture("quarters.png"); }},
       {"a place in the order", [&] { twin.setZ(1); }},
       {"a global z", [&] { low.setGlobalZ(5); }},
+      {"a move over the edge of a picture that hides what is under it",
+       [&] {
+         overTheEdge.setPosition({246, 683.5f});
+       }},
       {"a hidden sprite", [&] { high.setVisible(false); }},
       {"a turn inside a scaled layer", [&] { inPopup.setRotation(75); }},
       {"a dot",
