@@ -77,6 +77,21 @@ bool isStretchedUnevenly(const Stamp& stamp) {
   return std::abs(across - up) > rounding * std::max(across, up);
 }
 
+/// Whether each texel of a stamp falls on a pixel of its own, whole; then smoothing would change nothing.
+bool liesTexelForPixel(const Stamp& stamp, const engine::Transform& toPixels) {
+  constexpr float closeEnough = 1e-3f;
+  const auto whole = [](float value) { return std::abs(value - std::round(value)) < closeEnough; };
+  const Box& part = stamp.part;
+  if (!stamp.isUpright() || !whole(part.left) || !whole(part.bottom) || !whole(part.right) || !whole(part.top)) {
+    return false;
+  }
+  const Vec2 lowerLeft = toPixels.apply(stamp.corners[0]);
+  const Vec2 upperRight = toPixels.apply(stamp.corners[3]);
+  return whole(lowerLeft.x) && whole(lowerLeft.y) &&
+         std::abs(std::abs(upperRight.x - lowerLeft.x) - part.size().width) < closeEnough &&
+         std::abs(std::abs(upperRight.y - lowerLeft.y) - part.size().height) < closeEnough;
+}
+
 Box inkOf(const engine::Texture& texture) { return gl(texture).coverage().ink; }
 
 /// Cuts a box of the screen where the solid part of a stamp takes up a good share of it and hides stamps under it, so
@@ -144,6 +159,9 @@ void Renderer::paintScreen(engine::Size space, std::span<const Stamp> stamps) {
   changes_.push_front(changedPixels(space, stamps));
   if (changes_.size() > framesRemembered) changes_.pop_back();
   toDevice_ = {{2 / space.width, 0}, {0, 2 / space.height}, {-1, -1}};
+  toPixels_ = {{static_cast<float>(viewport_.width) / space.width, 0},
+               {0, static_cast<float>(viewport_.height) / space.height},
+               {}};
   if (onWindow_) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
@@ -313,6 +331,7 @@ void Renderer::aimAt(const engine::Texture& canvas) {
   glBindFramebuffer(GL_FRAMEBUFFER, gl(canvas).framebuffer());
   glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
   toDevice_ = {{2 / width, 0}, {0, -2 / height}, {-1, 1}};
+  toPixels_ = {{1, 0}, {0, -1}, {0, height}};
 }
 
 void Renderer::paint(Colour backdrop, std::span<const Stamp> stamps) {
@@ -338,10 +357,15 @@ Renderer::Batch Renderer::batchFor(const Stamp& stamp) {
             .uniforms = stamp.shading->uniforms};
   }
   if (stamp.mask) return {&program(maskedShader), texture.name(), gl(*stamp.mask->canvas).name()};
-  if (stamp.additive || stamp.colour != Colour{}) return {&program(tintedShader), texture.name()};
+  const bool nearest = liesTexelForPixel(stamp, toPixels_);
+  if (stamp.additive || stamp.colour != Colour{}) {
+    return {.program = &program(tintedShader), .texture = texture.name(), .picture = &texture, .nearest = nearest};
+  }
   return {.program = &program(plainShader),
           .texture = texture.name(),
-          .blended = texture.solidPart() != boxOf(texture.size())};
+          .blended = texture.solidPart() != boxOf(texture.size()),
+          .picture = &texture,
+          .nearest = nearest};
 }
 
 void Renderer::addStamp(const Stamp& stamp) {
@@ -408,6 +432,7 @@ void Renderer::flush() {
   glBindTexture(GL_TEXTURE_2D, batch_.mask);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, batch_.texture);
+  if (batch_.picture != nullptr) batch_.picture->sampleNearest(batch_.nearest);
   (batch_.blended ? glEnable : glDisable)(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));

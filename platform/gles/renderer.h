@@ -78,6 +78,8 @@ class Renderer : public engine::Graphics {
     GLuint texture = 0;
     GLuint mask = 0;
     bool blended = true;
+    const GlTexture* picture = nullptr;  ///< the texture's own, whose sampling may be set
+    bool nearest = false;
     engine::Uniforms uniforms{};
 
     friend bool operator==(const Batch&, const Batch&) = default;
@@ -108,6 +110,7 @@ class Renderer : public engine::Graphics {
 
   Viewport viewport_;
   engine::Transform toDevice_;
+  engine::Transform toPixels_;  ///< from the units of the target to its pixels
   std::unique_ptr<GlTexture> picture_;
   Viewport screenViewport_;
   engine::Size screenSpace_;

@@ -83,13 +83,23 @@ engine::Transform GlTexture::toCoordinates() const {
   return {{1 / width, 0}, {0, -1 / height}, {-ink.left / width, ink.top / height}};
 }
 
-void GlTexture::upload(const engine::Colour* pixels, engine::Filter filter) const {
-  const auto [width, height] = coverage_.ink.size();
-  const GLint sampling = filter == engine::Filter::Smooth ? GL_LINEAR : GL_NEAREST;
-  glGenTextures(1, &name_);
-  glBindTexture(GL_TEXTURE_2D, name_);
+void GlTexture::sampleNearest(bool nearest) const {
+  nearest = nearest || filter_ == engine::Filter::Nearest;
+  if (nearest != sampledNearest_) setSampling(nearest);
+}
+
+void GlTexture::setSampling(bool nearest) const {
+  sampledNearest_ = nearest;
+  const GLint sampling = nearest ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+}
+
+void GlTexture::upload(const engine::Colour* pixels, engine::Filter filter) const {
+  const auto [width, height] = coverage_.ink.size();
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  setSampling(filter == engine::Filter::Nearest);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_RGBA,

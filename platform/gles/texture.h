@@ -44,6 +44,9 @@ class GlTexture : public engine::Texture {
   }
   /// From texels of the picture to GL's texture coordinates.
   engine::Transform toCoordinates() const;
+  /// Takes each texel as it is, or smooths between neighbours as the texture's filter says; for the texture that is
+  /// bound. Where texels fall on pixels one for one, both look the same, and taking them as they are is quicker.
+  void sampleNearest(bool nearest) const;
 
  private:
   static inline std::atomic<std::uint64_t> made = 0;
@@ -55,6 +58,7 @@ class GlTexture : public engine::Texture {
   /// Makes the texture again if it was made in a context that has been lost.
   void renew() const;
   void upload(const engine::Colour* pixels, engine::Filter filter) const;
+  void setSampling(bool nearest) const;
   void makeFramebuffer() const;
 
   std::uint64_t serial_ = ++made;
@@ -63,6 +67,7 @@ class GlTexture : public engine::Texture {
   engine::Filter filter_ = engine::Filter::Smooth;
   mutable Coverage coverage_;
   mutable bool fetched_ = false;
+  mutable bool sampledNearest_ = false;
   mutable GLuint name_ = 0;
   mutable GLuint framebuffer_ = 0;
   mutable unsigned context_ = contextNow();     ///< the one that the names belong to

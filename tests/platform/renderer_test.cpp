@@ -113,6 +113,19 @@ TEST_F(Screen, BlendsWithoutFringes) {
   EXPECT_TRUE(shows({{{120, 200}, {128, 0, 127}}, {{200, 200}, {64, 0, 191}}, {{500, 200}, {64, 0, 191}}}));
 }
 
+TEST_F(Screen, SmoothsPicturesUnlessTheirTexelsFallOnPixels) {
+  makePicture("stripes.png", 2, 2, [](int x, int) { return x == 0 ? red : green; });
+  addSprite(layer(), "stripes.png", {100, 100});
+  addSprite(layer(), "stripes.png", {200.5f, 100});
+  addSprite(layer(), "stripes.png", {300, 100}, {.scale = 2});
+  addSprite(layer(), "stripes.png", {400, 100}).setTint({255, 255, 255, 128});
+  EXPECT_TRUE(shows({{{99, 100}, red},
+                     {{100, 100}, green},
+                     {{200, 100}, {128, 128, 0}},
+                     {{299, 100}, {191, 64, 0}},
+                     {{399, 100}, {128, 0, 0}}}));
+}
+
 TEST_F(Screen, TrimmingLosesNoPixel) {
   const auto paint = [](int x, int y) { return (x * x + y * 7) % 997 == 0 && x > 20 && y < 900 ? green : transparent; };
   makePicture("specks.png", 768, 1024, paint);
