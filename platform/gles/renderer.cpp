@@ -65,18 +65,6 @@ std::optional<Box> coverOf(const Stamp& stamp) {
   return boxBetween(stamp.place({shown.left, shown.bottom}), stamp.place({shown.right, shown.top}));
 }
 
-/// Whether a picture is stretched more across than up, or the other way round, as all of a room is under a banner. A
-/// rasteriser may then round its texels differently when fewer neighbours share its draw call, as they do when only
-/// a part of the screen is painted; so a frame that shows one is painted in full.
-bool isStretchedUnevenly(const Stamp& stamp) {
-  if (!stamp.isUpright() || stamp.part.area() <= 0) return false;
-  const auto [width, height] = stamp.part.size();
-  const float across = std::abs(stamp.corners[3].x - stamp.corners[0].x) / width;
-  const float up = std::abs(stamp.corners[3].y - stamp.corners[0].y) / height;
-  constexpr float rounding = 1e-3f;
-  return std::abs(across - up) > rounding * std::max(across, up);
-}
-
 /// Whether each texel of a stamp falls on a pixel of its own, whole; then smoothing would change nothing.
 bool liesTexelForPixel(const Stamp& stamp, const engine::Transform& toPixels) {
   constexpr float closeEnough = 1e-3f;
@@ -216,7 +204,7 @@ std::vector<Box> Renderer::changedPixels(engine::Size space, std::span<const Sta
   const std::vector<Box> damage = damage_.update(stamps, repainted_);
   repainted_.clear();
   const Box screen{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
-  if (std::exchange(repaintAll_, false) || std::ranges::any_of(stamps, isStretchedUnevenly)) return {screen};
+  if (std::exchange(repaintAll_, false)) return {screen};
   const float across = screen.right / space.width;
   const float up = screen.top / space.height;
   std::vector<Box> pixels;
@@ -371,7 +359,15 @@ Renderer::Batch Renderer::batchFor(const Stamp& stamp) {
 void Renderer::addStamp(const Stamp& stamp) {
   const Coverage& coverage = gl(*stamp.texture).coverage();
   if (coverage.patches.empty()) return;
-  begin(batchFor(stamp));
+  // A rasteriser may round the texels of upright quads otherwise when they overlap in one call, or share it with
+  // slanting ones. Painting a part of the screen leaves some stamps out of their calls, so that would change the
+  // others; so no call holds upright stamps that overlap, or stamps of both kinds.
+  Batch batch = batchFor(stamp);
+  batch.upright = stamp.isUpright();
+  const Box bounds = stamp.bounds();
+  if (batch == batch_ && batch.upright && !vertices_.empty() && batchBounds_.intersects(bounds)) flush();
+  begin(std::move(batch));
+  batchBounds_ = vertices_.empty() ? bounds : unite(batchBounds_, bounds);
 
   const engine::Transform toTexture = gl(*stamp.texture).toCoordinates();
   const engine::Transform toMask =

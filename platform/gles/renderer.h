@@ -81,6 +81,7 @@ class Renderer : public engine::Graphics {
     const GlTexture* picture = nullptr;  ///< the texture's own, whose sampling may be set
     bool nearest = false;
     engine::Uniforms uniforms{};
+    bool upright = true;
 
     friend bool operator==(const Batch&, const Batch&) = default;
   };
@@ -124,6 +125,8 @@ class Renderer : public engine::Graphics {
   std::map<std::string, Program, std::less<>> programs_;
   Batch batch_;
   std::vector<Vertex> vertices_;
+  /// Around the stamps whose quads are in `vertices_`.
+  engine::Box batchBounds_;
 };
 
 }  // namespace platform
