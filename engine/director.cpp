@@ -111,17 +111,17 @@ void Director::step() {
 
 void Director::draw() {
   const Size window = windowSize();
+  // The leaving scene stands still, so one picture of it serves for the whole fade; then it can go, and with it the
+  // pictures that only it showed, before those of the new scene reach the graphics chip.
+  if (fading_ && !fadingPicture_) {
+    fadingPicture_ = ports_.graphics.makeCanvas(window, Filter::Smooth);
+    ports_.graphics.paintCanvas(*fadingPicture_, {0, 0, 0}, Painter::stampsOf(*fadingScene_, window));
+    fadingScene_.reset();
+    ports_.graphics.releaseUnused();
+  }
   std::vector<Stamp> stamps;
   if (scene_) stamps = Painter::stampsOf(*scene_, window);
   if (fading_) {
-    // The leaving scene stands still, so one picture of it serves for the whole fade; then it can go, and with it
-    // the pictures that only it showed, before those of the new scene come.
-    if (!fadingPicture_) {
-      fadingPicture_ = ports_.graphics.makeCanvas(window, Filter::Smooth);
-      ports_.graphics.paintCanvas(*fadingPicture_, {0, 0, 0}, Painter::stampsOf(*fadingScene_, window));
-      fadingScene_.reset();
-      ports_.graphics.releaseUnused();
-    }
     stamps.push_back(stampOver(*fadingPicture_, boxOf(window)));
     stamps.back().colour.alpha = static_cast<std::uint8_t>(255 * (1 - fadeProgress()));
   }

@@ -53,6 +53,27 @@ TEST_F(Directing, ASceneOutlivesTheCallbackThatReplacesItAndItsFade) {
   }
 }
 
+// The arriving scene's pictures wait until the leaving one, whose picture the fade shows, has let go of its own.
+TEST_F(Directing, TheLeavingSceneGoesBeforeTheArrivingOneIsDrawn) {
+  struct Watched : Texture {
+    explicit Watched(Callback firstSeen) : firstSeen(std::move(firstSeen)) {}
+    Size size() const override { return {10, 10}; }
+    std::optional<Box> solidPart() const override {
+      if (firstSeen) std::exchange(firstSeen, nullptr)();
+      return std::nullopt;
+    }
+
+    mutable Callback firstSeen;
+  };
+  layer().add<Mortal>([this] { say("freed"); });
+  auto next = sceneOf<Layer>();
+  next->add<Sprite>(std::make_shared<Watched>([this] { say("drawn"); }));
+  director.replaceScene(std::move(next), 1s);
+  director.step();
+  director.draw();
+  EXPECT_EQ(heard(), "freed drawn");
+}
+
 TEST(Director, IsStillThereWhileItsLastSceneIsFreed) {
   struct Bare : Stage {
     using Stage::director;
