@@ -44,6 +44,7 @@ void Director::putOnScreen(std::unique_ptr<Scene> scene) {
   scene_ = std::move(scene);
   nextScene_.reset();
   ++sceneCount_;
+  ports_.speaker.releaseUnused();
 }
 
 void Director::endFade() {

@@ -19,6 +19,9 @@ class Speaker {
   virtual void stop(SoundId id) = 0;
   virtual bool hasEnded(SoundId id) const = 0;
   virtual void setEffectsVolume(float volume) = 0;
+  /// Called as each scene comes on screen, after it has asked for its first sounds: forgets those that no scene has
+  /// asked for in a while and that are not sounding.
+  virtual void releaseUnused() {}
 
   /// Loops the file from its beginning.
   virtual void playMusic(const std::string& file) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -11,6 +12,9 @@ constexpr int bufferFrames = 1024;
 constexpr int usualChannels = 24;
 /// More than a room uses, far fewer than the game has.
 constexpr std::size_t soundsKept = 64;
+/// Besides the arriving scene, those before it whose sounds stay. Rooms share many sounds, and between two rooms stand
+/// the loading screen and at times the room select or the title.
+constexpr unsigned scenesHeardFrom = 3;
 
 int level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -31,16 +35,27 @@ SdlSpeaker::SdlSpeaker(std::filesystem::path assets, MissingAsset onMissing)
     : assets_(std::move(assets)), onMissing_(std::move(onMissing)) {}
 
 std::shared_ptr<SdlSpeaker::Sound> SdlSpeaker::sound(const std::string& file) {
-  const auto known = std::ranges::find(
-      recent_, file, [](const auto& entry) -> const auto& { return entry.first; });
+  const std::size_t content = contentOf(file);
+  const auto known = std::ranges::find(recent_, content, &Kept::content);
   if (known != recent_.end()) {
     recent_.splice(recent_.begin(), recent_, known);
+    known->askedInScene = scene_;
   } else {
     const auto decode = [path = assets_ / file] { return Owned<Mix_Chunk, Mix_FreeChunk>(Mix_LoadWAV(path.c_str())); };
-    recent_.emplace_front(file, std::make_shared<Sound>(decode));
+    recent_.push_front({content, std::make_shared<Sound>(decode), scene_});
     if (recent_.size() > soundsKept) recent_.pop_back();
   }
-  return recent_.front().second;
+  return recent_.front().sound;
+}
+
+// Several cues are one recording under different names.
+std::size_t SdlSpeaker::contentOf(const std::string& file) {
+  const auto [known, isNew] = contents_.try_emplace(file);
+  if (isNew) {
+    std::ifstream stream(assets_ / file, std::ios::binary);
+    known->second = std::hash<std::string>{}({std::istreambuf_iterator<char>(stream), {}});
+  }
+  return known->second;
 }
 
 std::optional<int> SdlSpeaker::channelOf(engine::SoundId id) const {
@@ -81,6 +96,15 @@ void SdlSpeaker::stop(engine::SoundId id) {
 void SdlSpeaker::setEffectsVolume(float volume) {
   effectsVolume_ = level(volume);
   Mix_Volume(-1, effectsVolume_);
+}
+
+void SdlSpeaker::releaseUnused() {
+  // A channel that has fallen silent would otherwise hold on to its last sound until it is taken again.
+  std::erase_if(voices_, [](const auto& entry) { return Mix_Playing(entry.first) == 0; });
+  ++scene_;
+  std::erase_if(recent_, [this](const Kept& kept) {
+    return kept.askedInScene + scenesHeardFrom < scene_ && kept.sound.use_count() == 1;
+  });
 }
 
 void SdlSpeaker::playMusic(const std::string& file) {

@@ -22,6 +22,7 @@ class SdlSpeaker : public engine::Speaker {
   void stop(engine::SoundId id) override;
   bool hasEnded(engine::SoundId id) const override { return !channelOf(id); }
   void setEffectsVolume(float volume) override;
+  void releaseUnused() override;
 
   void playMusic(const std::string& file) override;
   void setMusicPaused(bool paused) override;
@@ -42,6 +43,12 @@ class SdlSpeaker : public engine::Speaker {
 
     Subsystem audio{SDL_INIT_AUDIO};
   };
+  /// Files with the same bytes share one.
+  struct Kept {
+    std::size_t content;
+    std::shared_ptr<Sound> sound;
+    unsigned askedInScene;
+  };
   /// What a channel of the mixer played last.
   struct Voice {
     engine::SoundId id = 0;
@@ -51,6 +58,7 @@ class SdlSpeaker : public engine::Speaker {
   };
 
   std::shared_ptr<Sound> sound(const std::string& file);
+  std::size_t contentOf(const std::string& file);
   std::optional<int> channelOf(engine::SoundId id) const;
   int takeChannel();
   void applyPauses();
@@ -58,7 +66,9 @@ class SdlSpeaker : public engine::Speaker {
   Device device_;
   std::filesystem::path assets_;
   MissingAsset onMissing_;
-  std::list<std::pair<std::string, std::shared_ptr<Sound>>> recent_;
+  std::map<std::string, std::size_t> contents_;
+  std::list<Kept> recent_;
+  unsigned scene_ = 0;  ///< counted by releases
   std::map<int, Voice> voices_;
   int effectsVolume_ = MIX_MAX_VOLUME;
   Owned<Mix_Music, Mix_FreeMusic> music_;

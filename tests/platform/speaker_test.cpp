@@ -101,6 +101,39 @@ TEST_F(Mixer, TheBackgroundIsSilentAndWakesOnlyWhatWasSounding) {
   EXPECT_FALSE(speaker->isMusicPlaying());
 }
 
+TEST_F(Mixer, ASoundStaysForThreeScenesAfterTheLastOneThatAskedForIt) {
+  makeSound("earlier.wav", 2'001);
+  makeSound("later.wav", 2'002);
+  speaker->start(1, "earlier.wav", false);
+  speaker->start(2, "long.wav", true);
+  speaker->start(3, "short.wav", false);
+  speaker->preload("later.wav");
+  heard();
+  for (const auto& asked : {std::vector<const char*>{"later.wav", "short.wav"}, {}, {}, {}}) {
+    speaker->releaseUnused();
+    for (const char* file : asked) speaker->preload(file);
+  }
+
+  // What is still kept plays on without its file, and what was let go is looked for again.
+  for (const char* file : {"earlier.wav", "later.wav", "short.wav", "long.wav"}) std::filesystem::remove(assets / file);
+  speaker->start(4, "short.wav", false);
+  speaker->start(5, "later.wav", false);
+  speaker->start(6, "long.wav", false);
+  speaker->start(7, "earlier.wav", false);
+  EXPECT_THAT(missing, testing::ElementsAre("earlier.wav"));
+}
+
+TEST_F(Mixer, CopiesOfASoundShareOneDecoding) {
+  speaker->start(1, "short.wav", false);
+  for (int copy = 0; copy < 100; ++copy) {  // more than are kept
+    makeSound("copy" + std::to_string(copy) + ".wav", 2'000);
+    speaker->preload("copy" + std::to_string(copy) + ".wav");
+  }
+  std::filesystem::remove(assets / "short.wav");
+  speaker->start(2, "short.wav", false);
+  EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 TEST_F(Mixer, BadFilesAreNamedAndSkipped) {
   std::ofstream(assets / "junk.mp3") << "this is no sound, however long it goes on";
   speaker->start(1, "absent.mp3", true);
