@@ -1,12 +1,23 @@
 #include "platform/sdl/gl_window.h"
 
+#include <malloc.h>
+
 #include "platform/gles/surface.h"
 #include "platform/gles/window_buffer.h"
 
 namespace platform {
 namespace {
 
+/// Each thread that the GNU allocator gives a heap of its own, as it does the rasteriser's and the decoders', strands
+/// freed memory there. So all share one, which must be settled before the first of those threads starts.
+void shareOneHeap() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 Subsystem startVideo(GlWindow::Display display) {
+  shareOneHeap();
   if (display == GlWindow::Display::None) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the event that SDL turns Ctrl-C into.
