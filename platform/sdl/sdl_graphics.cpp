@@ -90,9 +90,10 @@ std::shared_ptr<engine::Texture> SdlGraphics::renderText(const std::string& text
 }
 
 void SdlGraphics::releaseUnused() {
-  if (std::erase_if(textures_, [](const auto& entry) { return entry.second.texture.use_count() == 1; }) > 0) {
-    returnHolesToSystem();
-  }
+  // Handing the holes back takes milliseconds, which a frame that changes scenes can least spare: the next check for
+  // idle pictures, within a second, does it.
+  holesLeft_ = std::erase_if(textures_, [](const auto& entry) { return entry.second.texture.use_count() == 1; }) > 0 ||
+               holesLeft_;
 }
 
 void SdlGraphics::releaseIdle() {
@@ -103,7 +104,7 @@ void SdlGraphics::releaseIdle() {
     released = released || cached.idleChecks >= idleChecksBeforeRelease;
     entry = cached.idleChecks >= idleChecksBeforeRelease ? textures_.erase(entry) : std::next(entry);
   }
-  if (released) returnHolesToSystem();
+  if (std::exchange(holesLeft_, false) || released) returnHolesToSystem();
 }
 
 }  // namespace platform

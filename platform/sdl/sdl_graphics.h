@@ -34,6 +34,7 @@ class SdlGraphics : public Renderer {
   std::map<std::string, Cached> textures_;
   std::map<std::pair<std::string, int>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
   std::optional<Preloader> preloader_;
+  bool holesLeft_ = false;  ///< by pictures let go of
 };
 
 }  // namespace platform
