@@ -53,24 +53,29 @@ void addPatchesOfBand(const Rows& rows, int bottom, std::vector<Box>& patches) {
   }
 }
 
-/// The largest opaque box that grows evenly out of the picture's middle.
+/// The largest box of opaque texels: for each row, the columns' opaque runs down from it stand like bars side by side,
+/// and the widest box under them is found with a stack of ever taller bars.
 std::optional<Box> findSolid(const Rows& rows) {
-  const int middle = rows.width / 2;
-  int left = 0;
-  int right = rows.width;
+  std::vector<int> heights(static_cast<std::size_t>(rows.width), 0);
+  std::vector<int> rising;
   Box best;
-  for (int bottom = (rows.count() - 1) / 2; bottom >= 0 && left < right; --bottom) {
-    const int top = rows.count() - bottom;
-    for (const Colour* row : {rows[bottom], rows[top - 1]}) {
-      int from = middle;
-      while (from > left && row[from - 1].alpha == 255) --from;
-      int to = middle;
-      while (to < right && row[to].alpha == 255) ++to;
-      left = from;
-      right = to;
+  for (int y = 0; y < rows.count(); ++y) {
+    const Colour* row = rows[y];
+    for (int x = 0; x < rows.width; ++x) {
+      int& height = heights[static_cast<std::size_t>(x)];
+      height = row[x].alpha == 255 ? height + 1 : 0;
     }
-    const Box found = boxOfEdges(left, bottom, right, top);
-    if (found.area() > best.area()) best = found;
+    rising.clear();
+    for (int x = 0; x <= rows.width; ++x) {
+      const int height = x < rows.width ? heights[static_cast<std::size_t>(x)] : 0;
+      while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+        const int tallest = heights[static_cast<std::size_t>(rising.back())];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (static_cast<float>(tallest * (x - left)) > best.area()) best = boxOfEdges(left, y + 1 - tallest, x, y + 1);
+      }
+      rising.push_back(x);
+    }
   }
   if (best == boxOfEdges(0, 0, rows.width, rows.count())) return best;
   // Smoothing lets the clear texels around it bleed in.
