@@ -1,6 +1,7 @@
 // Six silhouettes ride along a shelf. The clothes on the bed are lifted from the top down, and each goes to its own.
 
 #include "rooms/bedroom/jobs.h"
+#include "rooms/framework/carrier.h"
 
 namespace rooms::bedroom {
 namespace {
@@ -18,10 +19,10 @@ class MovingShelf : public BedroomJob {
       if (room.isAt(waiting) && bedZone.contains(point) && onBed().isVisible()) lift();
     });
     room.onDrag([this](const Touch& touch) {
-      if (room.isAt(waiting.next())) carry(touch.point);
+      if (carrier.isInHand()) carry(touch.point);
     });
     room.onRelease([this] {
-      if (room.isAt(waiting.next())) putBack();
+      if (carrier.isInHand()) putBack();
     });
   }
 
@@ -48,29 +49,24 @@ class MovingShelf : public BedroomJob {
 
   void lift() {
     room.setStep(waiting.next());
-    room.hint().dismiss();
-    play(clickSound);
-    onBed().hide();
-    held[dress].show();
+    carrier.pickUp(dress);
   }
 
   void carry(Vec2 finger) {
-    held[dress].setPosition(finger);
+    carrier.follow(finger);
     heldBox.setPosition(finger);
     if (heldBox.meets(slots[dress])) shelve();
   }
 
   void putBack() {
     room.setStep(waiting);
-    play(putBackSound);
-    held[dress].run(flyTo(0.5s, onBed().position()), hide());
-    onBed().run(showAfter(0.5s));
+    carrier.letGo();
   }
 
   void shelve() {
     const AnyStep shelved = waiting.next().next();
     room.setStep(shelved);
-    play(onTargetSound);
+    carrier.arrive();
     slots[dress].setPosition(farAway);
     held[dress].run(hopTo(shelf.thumbs[dress].position() + shelfLead), hide());
     shelf.thumbs[dress].run(showAfter(0.5s));
@@ -99,6 +95,8 @@ class MovingShelf : public BedroomJob {
   std::size_t dress = 5;
   AnyStep waiting = Step::Dress6Waiting;
   Sprites held = room.family("panel_dress_thumb_%dpck.png", placesOf(scenery.bedDresses), notYetHeld);
+  /// A lifted dress takes the place of its own on the bed, and flies back onto it when let go.
+  Carrier carrier{room, held, placesOf(scenery.bedDresses), scenery.bedDresses};
   Sprite& bedZone = room.hitBox({653.5, 331.4}, 6);
   Sprite& heldBox = room.hitBox({3850, 98.3});
   Sprites slots = room.hitBoxes(Places(6, beltStart));
