@@ -153,12 +153,15 @@ void Renderer::paintScreen(engine::Size space, std::span<const Stamp> stamps) {
   if (onWindow_) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-    return paintDamage(changedSince(*age), stamps, {static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)});
+    return paintDamage(changedSince(*age), stamps, {static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)},
+                       false);
   }
   if (const std::vector<Box> damage = changedSince(1); !damage.empty()) {
+    // The top row first, as on the window, whose rows the picture's then match one for one.
     glBindFramebuffer(GL_FRAMEBUFFER, picture_->framebuffer());
     glViewport(0, 0, viewport_.width, viewport_.height);
-    paintDamage(damage, stamps, {});
+    toDevice_ = {{2 / space.width, 0}, {0, -2 / space.height}, {-1, 1}};
+    paintDamage(damage, stamps, {}, true);
   }
   showScreen();
 }
@@ -197,7 +200,19 @@ void Renderer::keepScreen(engine::Size space, bool onWindow) {
   screenSpace_ = space;
   repaintAll_ = true;
   picture_.reset();  // before the new one is made, so that both are never held at once
-  if (!onWindow) picture_ = std::make_unique<GlTexture>(pixels, engine::Filter::Nearest);
+  if (!onWindow) picture_ = makePicture(pixels);
+}
+
+std::unique_ptr<GlTexture> Renderer::makePicture(engine::Size pixels) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  framebufferCopy_ = framebufferCopyOfContext();
+  if (framebufferCopy_.windowByteOrder != GL_RGBA) {
+    auto picture = std::make_unique<GlTexture>(pixels, engine::Filter::Nearest, framebufferCopy_.windowByteOrder);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture->framebuffer());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return picture;
+    framebufferCopy_.windowByteOrder = GL_RGBA;
+  }
+  return std::make_unique<GlTexture>(pixels, engine::Filter::Nearest);
 }
 
 std::vector<Box> Renderer::changedPixels(engine::Size space, std::span<const Stamp> stamps) {
@@ -234,7 +249,7 @@ std::vector<Box> Renderer::changedSince(int age) const {
   return pixels;
 }
 
-void Renderer::paintDamage(std::span<const Box> damage, std::span<const Stamp> stamps, Vec2 corner) {
+void Renderer::paintDamage(std::span<const Box> damage, std::span<const Stamp> stamps, Vec2 corner, bool topRowFirst) {
   if (damage.empty()) return;
   const Box screen{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
   if (damage.size() == 1 && damage.front() == screen) return paint({0, 0, 0}, stamps);
@@ -258,7 +273,8 @@ void Renderer::paintDamage(std::span<const Box> damage, std::span<const Stamp> s
   glEnable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   for (const Box& box : pieces) {
-    glScissor(static_cast<GLint>(box.left + corner.x), static_cast<GLint>(box.bottom + corner.y),
+    glScissor(static_cast<GLint>(box.left + corner.x),
+              static_cast<GLint>(topRowFirst ? screen.top - box.top : box.bottom + corner.y),
               static_cast<GLsizei>(box.size().width), static_cast<GLsizei>(box.size().height));
     // What lies under a stamp that hides all of the box need not be painted.
     std::size_t first = stamps.size();
@@ -295,10 +311,16 @@ void Renderer::showScreen() {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   glDisable(GL_SCISSOR_TEST);
+  // Texel for pixel, its top row first.
+  if (framebufferCopy_.blit != nullptr) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->framebuffer());
+    framebufferCopy_.blit(0, 0, width, height, x, y + height, x + width, y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
   glViewport(x, y, width, height);
-  // The picture was painted the right way up, so it is copied as it lies, texel for pixel.
   begin({.program = &program(plainShader), .texture = picture_->name(), .blended = false});
-  const auto corner = [](float x, float y) { return Vertex{{2 * x - 1, 2 * y - 1}, {x, y}, {}, {}}; };
+  const auto corner = [](float x, float y) { return Vertex{{2 * x - 1, 2 * y - 1}, {x, 1 - y}, {}, {}}; };
   addQuad({corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
   flush();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/ports/graphics.h"
 #include "platform/gles/damage.h"
+#include "platform/gles/framebuffer_copy.h"
 #include "platform/gles/program.h"
 #include "platform/gles/texture.h"
 
@@ -91,13 +92,17 @@ class Renderer : public engine::Graphics {
   /// Paints on the window straight away if it knows how old its pixels are, or else on a kept picture of the screen,
   /// made to fit the viewport. If either changes, all is painted again.
   void keepScreen(engine::Size space, bool onWindow);
+  /// A canvas for the kept picture, in the window's order of bytes where one can be painted in that order.
+  std::unique_ptr<GlTexture> makePicture(engine::Size pixels);
   /// The parts of the screen that have changed since the last frame, in its pixels from its lower left corner.
   std::vector<engine::Box> changedPixels(engine::Size space, std::span<const engine::Stamp> stamps);
   /// The parts of the screen that have changed since the frame that is `age` frames old, if it is remembered; a part
   /// too large to gain from is the whole screen.
   std::vector<engine::Box> changedSince(int age) const;
-  /// Paints them on the framebuffer that is bound, where the screen's lower left corner lies at `corner`.
-  void paintDamage(std::span<const engine::Box> damage, std::span<const engine::Stamp> stamps, engine::Vec2 corner);
+  /// Paints them on the framebuffer that is bound, where the screen's lower left corner lies at `corner`; or, if its
+  /// top row comes first, where the screen fills it.
+  void paintDamage(std::span<const engine::Box> damage, std::span<const engine::Stamp> stamps, engine::Vec2 corner,
+                   bool topRowFirst);
   /// Copies the kept picture to the window.
   void showScreen();
   void paint(engine::Colour backdrop, std::span<const engine::Stamp> stamps);
@@ -113,6 +118,7 @@ class Renderer : public engine::Graphics {
   engine::Transform toDevice_;
   engine::Transform toPixels_;  ///< from the units of the target to its pixels
   std::unique_ptr<GlTexture> picture_;
+  FramebufferCopy framebufferCopy_;
   Viewport screenViewport_;
   engine::Size screenSpace_;
   BufferAge bufferAge_;

@@ -11,8 +11,8 @@ std::set<const GlTexture*> canvases;
 
 }  // namespace
 
-GlTexture::GlTexture(engine::Size size, engine::Filter filter)
-    : size_(size), filter_(filter), coverage_{boxOf(size), {boxOf(size)}, std::nullopt} {
+GlTexture::GlTexture(engine::Size size, engine::Filter filter, GLenum byteOrder)
+    : size_(size), filter_(filter), byteOrder_(byteOrder), coverage_{boxOf(size), {boxOf(size)}, std::nullopt} {
   upload(nullptr, filter);
   makeFramebuffer();
   canvases.insert(this);
@@ -66,6 +66,10 @@ void GlTexture::renew() const {
     // It may be wanted halfway through painting another target, which must stay the target.
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    // They were read in the order of GL_RGBA.
+    if (byteOrder_ != GL_RGBA) {
+      for (engine::Colour& texel : kept_) std::swap(texel.red, texel.blue);
+    }
     upload(kept_.empty() ? nullptr : kept_.data(), filter_);
     makeFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
@@ -102,8 +106,8 @@ void GlTexture::upload(const engine::Colour* pixels, engine::Filter filter) cons
   setSampling(filter == engine::Filter::Nearest);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(byteOrder_), static_cast<GLsizei>(width),
+               static_cast<GLsizei>(height), 0, byteOrder_, GL_UNSIGNED_BYTE, pixels);
 }
 
 void GlTexture::makeFramebuffer() const {

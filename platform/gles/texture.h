@@ -16,8 +16,9 @@ class GlTexture : public engine::Texture {
  public:
   /// A picture, whose bitmap is fetched when it is first drawn, and again in each new context.
   GlTexture(engine::Size size, std::function<Bitmap()> fetch) : size_(size), fetch_(std::move(fetch)) {}
-  /// A canvas.
-  GlTexture(engine::Size size, engine::Filter filter);
+  /// A canvas, whose texels lie in memory in the given order of bytes: GL_RGBA, or GL_BGRA_EXT where the context
+  /// has it.
+  GlTexture(engine::Size size, engine::Filter filter, GLenum byteOrder = GL_RGBA);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture() override;
@@ -65,6 +66,7 @@ class GlTexture : public engine::Texture {
   engine::Size size_;
   std::function<Bitmap()> fetch_;
   engine::Filter filter_ = engine::Filter::Smooth;
+  GLenum byteOrder_ = GL_RGBA;
   mutable Coverage coverage_;
   mutable bool fetched_ = false;
   mutable bool sampledNearest_ = false;

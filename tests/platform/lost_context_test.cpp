@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <gtest/gtest.h>
 
 #include "engine/drawing.h"
@@ -69,6 +71,20 @@ TEST_F(LostContext, AContextThatLastsKeepsItsOwn) {
   drawing->clear();
   renderer().recoverContext();
   EXPECT_NE(at(offscreen.capture(), 400, 800), red) << "the copy kept for nothing is not brought back";
+}
+
+TEST_F(LostContext, ACanvasInTheWindowsByteOrderComesBackInItsColours) {
+  const GlTexture canvas({4, 4}, Filter::Nearest, GL_BGRA_EXT);
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer());
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  GlTexture::keepCanvases();
+  loseContext();
+  GlTexture::forgetContext();
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas.framebuffer());
+  Colour found{};
+  glReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &found);
+  EXPECT_EQ(found, red);
 }
 
 }  // namespace

@@ -444,6 +444,27 @@ TEST_F(Screen, ASwappedWindowShowsTheWholeScreenWithBlackBarsBesideIt) {
   }
 }
 
+// Painted through a picture of the screen, as for a window that says nothing of its pixels, a frame comes out as it
+// does on the window itself: the right way up, in its colours, down to the pixels along slanting edges.
+TEST_F(Screen, AWindowThatSaysNothingShowsWhatOneThatKeepsItsFramesShows) {
+  auto& renderer = dynamic_cast<Renderer&>(offscreen.graphics());
+  addSprite(layer(), "quarters.png", middle, {.scale = 4});
+  Sprite& turning = addSprite(layer(), "quarters.png", {200, 300}, {.rotation = 20});
+  addSquare(layer(), green, {600, 150}, {.scale = 0.7f}).setOpacity(120);
+  const auto frames = [&] {
+    turning.setRotation(20);
+    std::vector<std::vector<Colour>> shown{offscreen.capture()};
+    turning.setRotation(35);
+    shown.push_back(offscreen.capture());
+    return shown;
+  };
+  const std::vector<std::vector<Colour>> onTheWindow = frames();
+  renderer.setWindowKeepsFrames(false);
+  const std::vector<std::vector<Colour>> throughAPicture = frames();
+  EXPECT_TRUE(onTheWindow.front() == throughAPicture.front()) << "painted in full";
+  EXPECT_TRUE(onTheWindow.back() == throughAPicture.back()) << "painted where it changed";
+}
+
 /// Puts pixels, the top row first, on the whole window, as a swapped buffer brings back those last painted on it.
 void putOnWindow(const std::vector<Colour>& pixels) {
   GLuint texture = 0;
