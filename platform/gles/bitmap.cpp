@@ -56,15 +56,30 @@ void addPatchesOfBand(const Rows& rows, int bottom, std::vector<Box>& patches) {
 /// The largest box of opaque texels: for each row, the columns' opaque runs down from it stand like bars side by side,
 /// and the widest box under them is found with a stack of ever taller bars.
 std::optional<Box> findSolid(const Rows& rows) {
+  const Box whole = boxOfEdges(0, 0, rows.width, rows.count());
+  if (std::ranges::all_of(rows.pixels, [](Colour texel) { return texel.alpha == 255; })) return whole;
   std::vector<int> heights(static_cast<std::size_t>(rows.width), 0);
   std::vector<int> rising;
   Box best;
+  long bestArea = 0;
   for (int y = 0; y < rows.count(); ++y) {
     const Colour* row = rows[y];
+    long barsArea = 0;
     for (int x = 0; x < rows.width; ++x) {
       int& height = heights[static_cast<std::size_t>(x)];
       height = row[x].alpha == 255 ? height + 1 : 0;
+      barsArea += height;
     }
+    // No box under the bars is larger than all of them together; and none ends here if the row above is opaque over
+    // all of them, as each would go on into it.
+    const bool goesOn = y + 1 < rows.count() && [&] {
+      const Colour* above = rows[y + 1];
+      for (int x = 0; x < rows.width; ++x) {
+        if (heights[static_cast<std::size_t>(x)] > 0 && above[x].alpha != 255) return false;
+      }
+      return true;
+    }();
+    if (barsArea <= bestArea || goesOn) continue;
     rising.clear();
     for (int x = 0; x <= rows.width; ++x) {
       const int height = x < rows.width ? heights[static_cast<std::size_t>(x)] : 0;
@@ -72,12 +87,14 @@ std::optional<Box> findSolid(const Rows& rows) {
         const int tallest = heights[static_cast<std::size_t>(rising.back())];
         rising.pop_back();
         const int left = rising.empty() ? 0 : rising.back() + 1;
-        if (static_cast<float>(tallest * (x - left)) > best.area()) best = boxOfEdges(left, y + 1 - tallest, x, y + 1);
+        if (const long area = static_cast<long>(tallest) * (x - left); area > bestArea) {
+          bestArea = area;
+          best = boxOfEdges(left, y + 1 - tallest, x, y + 1);
+        }
       }
       rising.push_back(x);
     }
   }
-  if (best == boxOfEdges(0, 0, rows.width, rows.count())) return best;
   // Smoothing lets the clear texels around it bleed in.
   best = overlap(best.grown(-1), best);
   return best.area() > 0 ? std::optional(best) : std::nullopt;

@@ -26,6 +26,11 @@ TEST(Bitmap, FindsTheLargestSolidPartWhereverItLies) {
   EXPECT_EQ(ground.coverage.solid, (Box{1, 1, 79, 43}));
   EXPECT_EQ(bitmapOf(10, 10, [](int, int) { return true; }).coverage.solid, (Box{0, 0, 10, 10}));
   EXPECT_EQ(bitmapOf(10, 10, [](int x, int) { return x == 4; }).coverage.solid, std::nullopt);
+  // A bar across with a narrower one standing on it, or hanging from it: the solid part is the wider bar.
+  const auto standing = [](int x, int y) { return y >= 14 || (x >= 8 && x < 12); };
+  EXPECT_EQ(bitmapOf(20, 20, standing).coverage.solid, (Box{1, 1, 19, 5}));
+  const auto hanging = [](int x, int y) { return y < 6 || (x >= 8 && x < 12); };
+  EXPECT_EQ(bitmapOf(20, 20, hanging).coverage.solid, (Box{1, 15, 19, 19}));
 }
 
 }  // namespace
