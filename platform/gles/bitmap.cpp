@@ -53,47 +53,59 @@ void addPatchesOfBand(const Rows& rows, int bottom, std::vector<Box>& patches) {
   }
 }
 
-/// The largest box of opaque texels: for each row, the columns' opaque runs down from it stand like bars side by side,
-/// and the widest box under them is found with a stack of ever taller bars.
+/// Opaque runs of texels in each column, down from a row, standing like bars side by side.
+struct Bars {
+  std::vector<int> heights;
+  long area = 0;
+
+  /// Moves them up onto the row.
+  void riseTo(const Colour* row) {
+    area = 0;
+    for (std::size_t x = 0; x < heights.size(); ++x) {
+      heights[x] = row[x].alpha == 255 ? heights[x] + 1 : 0;
+      area += heights[x];
+    }
+  }
+  /// Whether the row above is opaque over all of them.
+  bool goOnInto(const Colour* above) const {
+    for (std::size_t x = 0; x < heights.size(); ++x) {
+      if (heights[x] > 0 && above[x].alpha != 255) return false;
+    }
+    return true;
+  }
+};
+
+/// The largest box under the bars, whose tops lie at `top`, if it is larger than `best`: found with a stack of ever
+/// taller bars.
+void findWidestUnder(const Bars& bars, int top, std::vector<int>& rising, Box& best) {
+  const auto width = static_cast<int>(bars.heights.size());
+  const auto heightAt = [&bars](int x) { return bars.heights[static_cast<std::size_t>(x)]; };
+  rising.clear();
+  for (int x = 0; x <= width; ++x) {
+    const int height = x < width ? heightAt(x) : 0;
+    while (!rising.empty() && heightAt(rising.back()) >= height) {
+      const int tallest = heightAt(rising.back());
+      rising.pop_back();
+      const int left = rising.empty() ? 0 : rising.back() + 1;
+      if (static_cast<float>(tallest * (x - left)) > best.area()) best = boxOfEdges(left, top - tallest, x, top);
+    }
+    rising.push_back(x);
+  }
+}
+
+/// The largest box of opaque texels, which ends at a row of the bars.
 std::optional<Box> findSolid(const Rows& rows) {
-  const Box whole = boxOfEdges(0, 0, rows.width, rows.count());
-  if (std::ranges::all_of(rows.pixels, [](Colour texel) { return texel.alpha == 255; })) return whole;
-  std::vector<int> heights(static_cast<std::size_t>(rows.width), 0);
+  if (std::ranges::all_of(rows.pixels, [](Colour texel) { return texel.alpha == 255; })) {
+    return boxOfEdges(0, 0, rows.width, rows.count());
+  }
+  Bars bars{std::vector<int>(static_cast<std::size_t>(rows.width), 0)};
   std::vector<int> rising;
   Box best;
-  long bestArea = 0;
   for (int y = 0; y < rows.count(); ++y) {
-    const Colour* row = rows[y];
-    long barsArea = 0;
-    for (int x = 0; x < rows.width; ++x) {
-      int& height = heights[static_cast<std::size_t>(x)];
-      height = row[x].alpha == 255 ? height + 1 : 0;
-      barsArea += height;
-    }
-    // No box under the bars is larger than all of them together; and none ends here if the row above is opaque over
-    // all of them, as each would go on into it.
-    const bool goesOn = y + 1 < rows.count() && [&] {
-      const Colour* above = rows[y + 1];
-      for (int x = 0; x < rows.width; ++x) {
-        if (heights[static_cast<std::size_t>(x)] > 0 && above[x].alpha != 255) return false;
-      }
-      return true;
-    }();
-    if (barsArea <= bestArea || goesOn) continue;
-    rising.clear();
-    for (int x = 0; x <= rows.width; ++x) {
-      const int height = x < rows.width ? heights[static_cast<std::size_t>(x)] : 0;
-      while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
-        const int tallest = heights[static_cast<std::size_t>(rising.back())];
-        rising.pop_back();
-        const int left = rising.empty() ? 0 : rising.back() + 1;
-        if (const long area = static_cast<long>(tallest) * (x - left); area > bestArea) {
-          bestArea = area;
-          best = boxOfEdges(left, y + 1 - tallest, x, y + 1);
-        }
-      }
-      rising.push_back(x);
-    }
+    bars.riseTo(rows[y]);
+    // No box under the bars is larger than all of them together; and none ends here if each would go on upwards.
+    if (static_cast<float>(bars.area) <= best.area() || (y + 1 < rows.count() && bars.goOnInto(rows[y + 1]))) continue;
+    findWidestUnder(bars, y + 1, rising, best);
   }
   // Smoothing lets the clear texels around it bleed in.
   best = overlap(best.grown(-1), best);
