@@ -2,6 +2,17 @@
 
 namespace platform {
 
+Preloader::Preloader(int threads) {
+  for (int thread = 0; thread < threads; ++thread) {
+    threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+  }
+}
+
+Preloader::~Preloader() {
+  // All at once, rather than each as it is joined.
+  for (std::jthread& thread : threads_) thread.request_stop();
+}
+
 void Preloader::enqueue(std::function<void()> job) {
   const std::scoped_lock lock(mutex_);
   jobs_.push_back(std::move(job));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -26,9 +27,15 @@ class Lazy {
   Result result_{};
 };
 
-/// Decodes files on a thread of its own, so that they are ready by the time the game wants them.
+/// Decodes files on threads of its own, so that they are ready by the time the game wants them.
 class Preloader {
  public:
+  explicit Preloader(int threads = 1);
+  Preloader(const Preloader&) = delete;
+  Preloader& operator=(const Preloader&) = delete;
+  /// Leaves what is still queued.
+  ~Preloader();
+
   /// Skipped if nobody holds the result any more when its turn comes.
   template <class Result>
   void add(const std::shared_ptr<Lazy<Result>>& lazy) {
@@ -44,7 +51,7 @@ class Preloader {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<std::function<void()>> jobs_;
-  std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
+  std::vector<std::jthread> threads_;  ///< last, so that they are stopped before what they work with goes
 };
 
 }  // namespace platform

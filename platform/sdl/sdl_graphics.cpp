@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -16,6 +18,9 @@ std::optional<Bitmap> bitmapOf(Surface surface) {
   const auto count = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
   return Bitmap({static_cast<const engine::Colour*>(surface->pixels), count}, surface->w);
 }
+
+/// Enough to decode a screen's pictures side by side, as it opens, while a core is left to the game's own thread.
+int decodingThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3); }
 
 /// A picture that has gone unheld and unasked for so many seconds is no longer worth its memory: a room that wants it
 /// again after so long can wait for it to be decoded.
@@ -42,7 +47,7 @@ SdlGraphics::SdlGraphics(std::filesystem::path assets, MissingAsset onMissing, D
   returnFreedPicturesToSystem();
   IMG_Init(IMG_INIT_PNG);  // Here, because two threads must not race to it.
   TTF_Init();
-  if (decoding == Decoding::Ahead) preloader_.emplace();
+  if (decoding == Decoding::Ahead) preloader_.emplace(decodingThreads());
 }
 
 SdlGraphics::~SdlGraphics() {
