@@ -3,9 +3,9 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2ext.h>
 
-#include <sstream>
-#include <string>
 #include <string_view>
+
+#include "platform/gles/extensions.h"
 
 namespace platform {
 namespace {
@@ -13,14 +13,6 @@ namespace {
 std::string_view textOf(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
   return text != nullptr ? text : "";
-}
-
-bool hasExtension(std::string_view wanted) {
-  std::istringstream names{std::string(textOf(GL_EXTENSIONS))};
-  for (std::string name; names >> name;) {
-    if (name == wanted) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -36,7 +28,8 @@ FramebufferCopy framebufferCopyOfContext() {
   }
   GLint readOrder = 0;
   glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &readOrder);
-  if (readOrder == GL_BGRA_EXT && hasExtension("GL_EXT_texture_format_BGRA8888")) copy.windowByteOrder = GL_BGRA_EXT;
+  if (readOrder == GL_BGRA_EXT && listsExtension(textOf(GL_EXTENSIONS).data(), "GL_EXT_texture_format_BGRA8888"))
+    copy.windowByteOrder = GL_BGRA_EXT;
   return copy;
 }
 

@@ -3,8 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-#include <sstream>
-#include <string>
+#include "platform/gles/extensions.h"
 
 namespace platform {
 namespace {
@@ -15,10 +14,7 @@ bool tellsAge(EGLDisplay display) {
   static bool tells = false;
   if (display == known) return tells;
   known = display;
-  tells = false;
-  const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
-  std::istringstream names(extensions != nullptr ? extensions : "");
-  for (std::string name; names >> name && !tells;) tells = name == "EGL_EXT_buffer_age";
+  tells = listsExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_EXT_buffer_age");
   return tells;
 }
 
