@@ -2,6 +2,11 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
 #include "platform/gles/surface.h"
 #include "platform/gles/window_buffer.h"
 
@@ -16,8 +21,19 @@ void shareOneHeap() {
 #endif
 }
 
+/// A software rasteriser paints each frame on as many threads as the machine has cores. Most frames change a small
+/// part of the screen, and waking that many threads for it takes more of the processor than the painting does; a
+/// few paint even a whole screen in a fraction of a frame. The user's own setting comes first. Like the heap, it must
+/// be settled before the rasteriser starts.
+void keepRasteriserThreadsFew() {
+  constexpr unsigned mostThreads = 4;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, mostThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 Subsystem startVideo(GlWindow::Display display) {
   shareOneHeap();
+  keepRasteriserThreadsFew();
   if (display == GlWindow::Display::None) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the event that SDL turns Ctrl-C into.

@@ -2,7 +2,10 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "engine/bar.h"
 #include "engine/drawing.h"
@@ -83,6 +86,23 @@ class Screen : public testing::Test {
   SeededRandom random{1};
   Director director{{offscreen.graphics(), particles, speaker, store, random}, {768, 1024}};
 };
+
+/// Threads of this process whose names begin so.
+std::size_t threadsNamed(std::string_view start) {
+  std::size_t count = 0;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream file(thread.path() / "comm");
+    std::string name;
+    if (std::getline(file, name) && name.starts_with(start)) ++count;
+  }
+  return count;
+}
+
+TEST_F(Screen, ASoftwareRasteriserPaintsOnAFewThreads) {
+  const std::string drawnBy = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (drawnBy.find("llvmpipe") == std::string::npos) GTEST_SKIP() << "drawn by " << drawnBy;
+  EXPECT_THAT(threadsNamed("llvmpipe-"), testing::AllOf(testing::Ge(1U), testing::Le(4U)));
+}
 
 TEST_F(Screen, DrawsByZThenArrivalAndGlobalZFirst) {
   addSquare(layer(), red, {100, 100}, {.z = 1});
