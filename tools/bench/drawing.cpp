@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "engine/painter.h"
 #include "tests/players/player.h"
 #include "tools/bench/measures.h"
@@ -37,19 +35,6 @@ Drawn measureFrame(Rig& rig, const Peers& peers) {
   const Race raced = race(rig, frame, peers);
   rig.letGo();
   return {rig.stamps().size(), raced, peers.gles.likeness(), peers.software.likeness()};
-}
-
-/// Milliseconds of all threads.
-double processorTime() {
-  timespec time{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-double timed(const std::function<void()>& work) {
-  const double start = processorTime();
-  work();
-  return processorTime() - start;
 }
 
 }  // namespace
@@ -100,21 +85,36 @@ Played measurePlay(Rig& rig, const std::filesystem::path& assets, int room) {
   play(playFrame);
   // The same play again, on swapped windows: one that says that its pixels come back two frames old, as those of a
   // pair of buffers do; and one that says nothing, which is painted through a kept picture.
-  struct Window {
-    std::optional<int> age;
-    std::vector<double>& times;
-    std::vector<double>& inFull;
+  const auto twoFramesOld = [] { return std::optional(2); };
+  // On the swapped one, each frame painted in full is timed beside the same frame painted in full as before, one first
+  // and then the other in turns, so that a machine that gets busier or quieter during the play slows both alike.
+  const auto inFullOnTheSwappedWindow = [&] { played.swappedInFull.push_back(rig.drawFrameInFullAgain()); };
+  const auto inFullAsBefore = [&] {
+    rig.setWindowKeepsFrames(true);
+    played.inFullBesideSwapped.push_back(rig.drawFrameInFullAgain());
+    rig.setBufferAge(twoFramesOld);
   };
-  for (const Window& window :
-       {Window{2, played.swapped, played.swappedInFull}, Window{std::nullopt, played.kept, played.keptInFull}}) {
-    rig.setBufferAge([age = window.age] { return age; });
-    frames = 0;
-    play([&] {
-      engine::director().step();
-      window.times.push_back(timed([&rig] { rig.drawFrame(); }));
-      if (++frames % framesToAPeerFrame == 0) window.inFull.push_back(timed([&rig] { rig.drawFrameInFullAgain(); }));
-    });
-  }
+  rig.setBufferAge(twoFramesOld);
+  frames = 0;
+  play([&] {
+    engine::director().step();
+    played.swapped.push_back(timed([&rig] { rig.drawFrame(); }));
+    if (++frames % framesToAPeerFrame != 0) return;
+    if (frames / framesToAPeerFrame % 2 == 0) {
+      inFullOnTheSwappedWindow();
+      inFullAsBefore();
+    } else {
+      inFullAsBefore();
+      inFullOnTheSwappedWindow();
+    }
+  });
+  rig.setBufferAge([] { return std::nullopt; });
+  frames = 0;
+  play([&] {
+    engine::director().step();
+    played.kept.push_back(timed([&rig] { rig.drawFrame(); }));
+    if (++frames % framesToAPeerFrame == 0) played.keptInFull.push_back(rig.drawFrameInFullAgain());
+  });
   rig.setWindowKeepsFrames(true);
   return played;
 }

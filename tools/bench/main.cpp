@@ -64,7 +64,8 @@ class Report {
         "\nnothing of them, which is painted through a kept picture; and painted in full as before; against SDL's"
         "\nrenderers drawing in full. Every %ldth frame is also painted in full, on each window, and by the peers."
         "\nThe ratios are of the medians: against the better peer (at most %.1f for a window that keeps its frames),"
-        "\nand of a frame painted in full on a swapped window against one painted in full as before (at most %.2f)\n",
+        "\nand of a frame painted in full on a swapped window against the same frame painted in full as before, beside"
+        "\nit in the same play (at most %.2f)\n",
         framesToAPeerFrame, mostPlayedRatio, mostInFullRatio);
     std::printf(
         "  room  frames     ours      swapped  in full on it  kept picture  in full on it  in full      GLES2"
@@ -73,7 +74,7 @@ class Report {
       const Played played = measurePlay(rig, assets, room);
       const double best = std::min(median(played.gles), median(played.software));
       const double ratio = median(played.game) / best;
-      const double inFullRatio = median(played.swappedInFull) / median(played.inFull);
+      const double inFullRatio = median(played.swappedInFull) / median(played.inFullBesideSwapped);
       const auto both = [](const std::vector<double>& times) {
         std::printf("  %4.1f %5.1f", median(times), quantile(times, 0.95));
       };

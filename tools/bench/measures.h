@@ -53,12 +53,13 @@ constexpr long framesToAPeerFrame = 10;
 
 /// Milliseconds of processor time for each frame of a room played from start to end; the peers draw one in so many.
 struct Played {
-  std::vector<double> game;           ///< painted on a window that keeps its frames
-  std::vector<double> swapped;        ///< painted on a swapped window, whose pixels come back two frames old
-  std::vector<double> swappedInFull;  ///< the same frame painted in full on it; one in so many
-  std::vector<double> kept;           ///< painted on a picture of the screen, which is then copied to the window
-  std::vector<double> keptInFull;     ///< the same frame painted in full so; one in so many
-  std::vector<double> inFull;         ///< painted in full, as every frame was before; one in so many
+  std::vector<double> game;                 ///< painted on a window that keeps its frames
+  std::vector<double> swapped;              ///< painted on a swapped window, whose pixels come back two frames old
+  std::vector<double> swappedInFull;        ///< the same frame painted in full on it; one in so many
+  std::vector<double> inFullBesideSwapped;  ///< and, beside each of those, painted in full as every frame was before
+  std::vector<double> kept;                 ///< painted on a picture of the screen, which is then copied to the window
+  std::vector<double> keptInFull;           ///< the same frame painted in full so; one in so many
+  std::vector<double> inFull;               ///< painted in full, as every frame was before; one in so many
   std::vector<double> gles;
   std::vector<double> software;
 };

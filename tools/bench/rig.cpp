@@ -1,6 +1,7 @@
 #include "tools/bench/rig.h"
 
 #include "app/entry.h"
+#include "tools/bench/timing.h"
 
 namespace bench {
 
@@ -17,11 +18,12 @@ void Rig::drawFrame() {
   glFinish();
 }
 
-void Rig::drawFrameInFullAgain() {
+double Rig::drawFrameInFullAgain() {
   const Memory before = memory();
   repaintAll();
-  drawFrame();
+  const double time = timed([this] { drawFrame(); });
   recall(before);
+  return time;
 }
 
 void Rig::skimFrame() {

@@ -16,8 +16,9 @@ class Rig : private platform::GlWindow, public platform::SdlGraphics {
   void makeCurrent() const { SDL_GL_MakeCurrent(get(), context_); }
   /// Draws the director's frame and waits for its last pixel.
   void drawFrame();
-  /// Draws the frame drawn last again, in full, and then goes on as if it had not.
-  void drawFrameInFullAgain();
+  /// Draws the frame drawn last again, in full, and then goes on as if it had not. Returns the processor time of the
+  /// drawing alone, in milliseconds.
+  double drawFrameInFullAgain();
   /// Likewise, but puts on the screen only the pictures that the scene shows for the first time. That gets through
   /// hours of play in seconds, with everything loaded at the moment when it would be.
   void skimFrame();

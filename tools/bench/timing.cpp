@@ -4,9 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace bench {
 namespace {
+
+double processorTime() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 constexpr int turns = 15;
 constexpr int framesInTurn = 2;
@@ -53,6 +60,12 @@ void enter(const char* name, const std::function<void()>& warmUp, const std::fun
 }
 
 }  // namespace
+
+double timed(const std::function<void()>& work) {
+  const double start = processorTime();
+  work();
+  return processorTime() - start;
+}
 
 double quantile(std::vector<double> samples, double share) {
   if (samples.empty()) throw std::runtime_error("nothing was measured");

@@ -11,6 +11,9 @@ namespace bench {
 double quantile(std::vector<double> samples, double share);
 inline double median(const std::vector<double>& samples) { return quantile(samples, 0.5); }
 
+/// Milliseconds of processor time, of all threads, that the work takes.
+double timed(const std::function<void()>& work);
+
 /// Milliseconds for one frame, as medians.
 struct Pace {
   double processor;  ///< of all threads, the driver's included
