@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -18,7 +19,15 @@ constexpr unsigned scenesHeardFrom = 3;
 
 int level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+/// Held while the mixer reads a file: on two threads at once, it now and then takes a good MP3 for one it cannot read.
+std::mutex decoding;
+
 }  // namespace
+
+Owned<Mix_Chunk, Mix_FreeChunk> decodeSound(const std::filesystem::path& file) {
+  const std::scoped_lock lock(decoding);
+  return Owned<Mix_Chunk, Mix_FreeChunk>(Mix_LoadWAV(file.c_str()));
+}
 
 SdlSpeaker::Device::Device() {
   if (!audio.isRunning()) throw SdlError("no sound device");
@@ -41,7 +50,7 @@ std::shared_ptr<SdlSpeaker::Sound> SdlSpeaker::sound(const std::string& file) {
     recent_.splice(recent_.begin(), recent_, known);
     known->askedInScene = scene_;
   } else {
-    const auto decode = [path = assets_ / file] { return Owned<Mix_Chunk, Mix_FreeChunk>(Mix_LoadWAV(path.c_str())); };
+    const auto decode = [path = assets_ / file] { return decodeSound(path); };
     recent_.push_front({content, std::make_shared<Sound>(decode), scene_});
     if (recent_.size() > soundsKept) recent_.pop_back();
   }
@@ -108,7 +117,10 @@ void SdlSpeaker::releaseUnused() {
 }
 
 void SdlSpeaker::playMusic(const std::string& file) {
-  music_.reset(Mix_LoadMUS((assets_ / file).c_str()));
+  {
+    const std::scoped_lock lock(decoding);
+    music_.reset(Mix_LoadMUS((assets_ / file).c_str()));
+  }
   if (music_ && Mix_PlayMusic(music_.get(), -1) != 0) music_.reset();
   if (!music_) onMissing_(file);
   setMusicPaused(false);

@@ -10,6 +10,9 @@
 
 namespace platform {
 
+/// A sound file read whole, or nothing if it cannot be read. Safe on any thread, as the mixer's own loading is not.
+Owned<Mix_Chunk, Mix_FreeChunk> decodeSound(const std::filesystem::path& file);
+
 /// Plays MP3 files through SDL's mixer. There is one at a time.
 class SdlSpeaker : public engine::Speaker {
  public:

@@ -134,6 +134,32 @@ TEST_F(Mixer, CopiesOfASoundShareOneDecoding) {
   EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+// Without the lock that both take, the mixer misread one of these in a quarter to a half of the runs.
+TEST_F(Mixer, TheGamesSoundsReadOnSeveralThreadsAtOnceAllLoad) {
+  speaker.emplace(TIDY_ASSETS_DIR, [this](const std::string& file) { missing.push_back(file); });
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(TIDY_ASSETS_DIR)) {
+    if (entry.path().extension() == ".mp3") files.push_back(entry.path());
+  }
+  ASSERT_THAT(files, testing::SizeIs(testing::Gt(50)));
+  constexpr std::size_t threads = 3;
+  std::atomic<int> unread = 0;
+  {
+    std::vector<std::jthread> readers;
+    for (std::size_t reader = 0; reader < threads; ++reader) {
+      readers.emplace_back([&files, &unread, reader] {
+        for (std::size_t read = 0; read < 3 * files.size(); ++read) {
+          // Each from a third of the way on, so that the threads read different files side by side.
+          if (!decodeSound(files[(read + reader * files.size() / threads) % files.size()])) ++unread;
+        }
+      });
+    }
+    for (const std::filesystem::path& file : files) speaker->playMusic(file.filename());
+  }
+  EXPECT_EQ(unread, 0);
+  EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 TEST_F(Mixer, BadFilesAreNamedAndSkipped) {
   std::ofstream(assets / "junk.mp3") << "this is no sound, however long it goes on";
   speaker->start(1, "absent.mp3", true);
