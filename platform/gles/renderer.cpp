@@ -281,13 +281,15 @@ void Renderer::paintDamage(std::span<const Box> damage, std::span<const Stamp> s
     while (first > 0 && !(covers[first - 1].area() > 0 && unite(covers[first - 1], box) == covers[first - 1])) {
       --first;
     }
-    if (first == 0) {
-      glClear(GL_COLOR_BUFFER_BIT);
-    } else {
+    const bool hidden = first > 0;
+    if (hidden) {
       --first;
+    } else {
+      glClear(GL_COLOR_BUFFER_BIT);
     }
     for (std::size_t stamp = first; stamp < stamps.size(); ++stamp) {
-      if (reaches[stamp].intersects(box)) addStamp(stamps[stamp]);
+      // Blended there, the stamp that hides the box would only give back its own colours.
+      if (reaches[stamp].intersects(box)) addStamp(stamps[stamp], hidden && stamp == first);
     }
     flush();
   }
@@ -378,7 +380,7 @@ Renderer::Batch Renderer::batchFor(const Stamp& stamp) {
           .nearest = nearest};
 }
 
-void Renderer::addStamp(const Stamp& stamp) {
+void Renderer::addStamp(const Stamp& stamp, bool opaqueHere) {
   const Coverage& coverage = gl(*stamp.texture).coverage();
   if (coverage.patches.empty()) return;
   // A rasteriser may round the texels of upright quads otherwise when they overlap in one call, or share it with
@@ -386,6 +388,7 @@ void Renderer::addStamp(const Stamp& stamp) {
   // others; so no call holds upright stamps that overlap, or stamps of both kinds.
   Batch batch = batchFor(stamp);
   batch.upright = stamp.isUpright();
+  if (opaqueHere) batch.blended = false;
   const Box bounds = stamp.bounds();
   if (batch == batch_ && batch.upright && !vertices_.empty() && batchBounds_.intersects(bounds)) flush();
   begin(std::move(batch));

@@ -108,7 +108,8 @@ class Renderer : public engine::Graphics {
   void paint(engine::Colour backdrop, std::span<const engine::Stamp> stamps);
   const Program& program(std::string_view fragmentSource);
   Batch batchFor(const engine::Stamp& stamp);
-  void addStamp(const engine::Stamp& stamp);
+  /// Where it is opaque throughout the part of the target that is painted, it needs no blending.
+  void addStamp(const engine::Stamp& stamp, bool opaqueHere = false);
   void addMark(const engine::Mark& mark);
   void addQuad(const std::array<Vertex, 4>& corners);
   void begin(Batch batch);
