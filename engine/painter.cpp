@@ -3,19 +3,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-/// The part of the target where a stamp hides all that lies under it.
-std::optional<Box> coverOf(const Stamp& stamp) {
-  const bool plain = stamp.colour.alpha == 255 && !stamp.additive && stamp.shading == nullptr && !stamp.mask;
-  const std::optional<Box> solid = plain && stamp.isUpright() ? stamp.texture->solidPart() : std::nullopt;
-  if (!solid || !solid->intersects(stamp.part)) return std::nullopt;
-  const Box shown = overlap(*solid, stamp.part);
-  return boxBetween(stamp.place({shown.left, shown.bottom}), stamp.place({shown.right, shown.top}));
-}
-
-}  // namespace
-
 Stamp stampOf(const Texture* texture, const Box& part) { return {texture, part, part.corners()}; }
 
 Stamp stampOver(const Texture& texture, const Box& box) { return {&texture, boxOf(texture.size()), box.corners()}; }
@@ -72,7 +59,7 @@ std::vector<Stamp> Painter::finish() {
     const Box shown = overlap(entry.stamp.bounds(), target_);
     if (unite(covered, shown) == covered) continue;
     stamps.push_back(entry.stamp);
-    const Box cover = overlap(coverOf(entry.stamp).value_or(Box{}), target_);
+    const Box cover = overlap(entry.stamp.cover().value_or(Box{}), target_);
     if (cover.area() > covered.area()) covered = cover;
   }
   std::ranges::reverse(stamps);

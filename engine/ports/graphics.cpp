@@ -15,4 +15,13 @@ bool Stamp::isUpright() const {
   return corners[1] == Vec2{corners[3].x, corners[0].y} && corners[2] == Vec2{corners[0].x, corners[3].y};
 }
 
+std::optional<Box> Stamp::cover(float insetTexels) const {
+  const bool plain = colour.alpha == 255 && !additive && shading == nullptr && !mask;
+  const std::optional<Box> solid = plain && isUpright() ? texture->solidPart() : std::nullopt;
+  if (!solid) return std::nullopt;
+  const Box shown = overlap(solid->grown(-insetTexels), part.grown(-insetTexels));
+  if (shown.area() <= 0) return std::nullopt;
+  return boxBetween(place({shown.left, shown.bottom}), place({shown.right, shown.top}));
+}
+
 }  // namespace engine

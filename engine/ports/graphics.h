@@ -42,6 +42,9 @@ struct Stamp {
   Box bounds() const;
   /// Whether the edges run along the axes.
   bool isUpright() const;
+  /// The part of the target where the stamp hides all that lies under it, if it has one: where its picture is solid,
+  /// kept so many texels inside that part and inside the part shown.
+  std::optional<Box> cover(float insetTexels = 0) const;
 };
 
 /// A line with round ends, which may be as short as a dot, or a square point.

@@ -54,17 +54,6 @@ const GlTexture& gl(const engine::Texture& texture) { return dynamic_cast<const 
 
 Damage::Serial serialOf(const engine::Texture& texture) { return gl(texture).serial(); }
 
-/// The part of the target where a stamp hides all that lies under it, in its pixels: those of its picture that are
-/// opaque and whose neighbours are too, so that smoothing brings in nothing clear.
-std::optional<Box> coverOf(const Stamp& stamp) {
-  const bool plain = stamp.colour.alpha == 255 && !stamp.additive && stamp.shading == nullptr && !stamp.mask;
-  const std::optional<Box> solid = plain && stamp.isUpright() ? stamp.texture->solidPart() : std::nullopt;
-  if (!solid) return std::nullopt;
-  const Box shown = overlap(solid->grown(-1), stamp.part.grown(-1));
-  if (shown.area() <= 0) return std::nullopt;
-  return boxBetween(stamp.place({shown.left, shown.bottom}), stamp.place({shown.right, shown.top}));
-}
-
 /// Whether each texel of a stamp falls on a pixel of its own, whole; then smoothing would change nothing.
 bool liesTexelForPixel(const Stamp& stamp, const engine::Transform& toPixels) {
   constexpr float closeEnough = 1e-3f;
@@ -264,8 +253,9 @@ void Renderer::paintDamage(std::span<const Box> damage, std::span<const Stamp> s
   covers.reserve(stamps.size());
   for (const Stamp& stamp : stamps) {
     reaches.push_back(inPixels(stamp.bounds()));
-    // One pixel less on each side allows for rounding.
-    const Box cover = inPixels(coverOf(stamp).value_or(Box{})).grown(-1);
+    // Where its neighbours are solid too, smoothing brings in nothing clear; one pixel less on each side allows for
+    // rounding.
+    const Box cover = inPixels(stamp.cover(1).value_or(Box{})).grown(-1);
     covers.push_back(cover.right > cover.left && cover.top > cover.bottom ? cover : Box{});
   }
   std::vector<Box> pieces;
