@@ -83,8 +83,9 @@ std::unique_ptr<Job> makeFloor(Scenery& scenery) {
             .reach = {35, -130},
             .loop = whileHeld("clean_floor.mp3"),
             .dust = &BroomParticle_Method,
-            .hintFrom = {64.8, 40.6},
-            .hintTo = {301.2, 33.4},
+            // From the handle, to where the bristles sweep the spot beside the rug's edge; the glove stays on screen.
+            .hintFrom = {106.8, 150},
+            .hintTo = {272.4, 255.3},
             .dirt = scenery.dirt.floorSpots,
             .hands = {{177.6, 354.3}, {379.2, 99.2}, {405.6, 285.7}, {225.6, 266.8}, {375.6, 191.1}, {630, 175.8}},
             .bursts = {{135.6, 304.7}, {333.6, 56.8}, {382.8, 246.1}, {168, 231.7}, {318, 148.7}, {578.4, 128.9}}});
