@@ -32,7 +32,17 @@ class InJavaView : public testing::Test {
 
 TEST_F(InJavaView, PlaysFromTheSplashIntoTheGateAndCutsTheFirstCreeper) { EXPECT_EQ(play("intoTheGate"), "played"); }
 
-TEST_F(InJavaView, TheBackKeyOnTheSplashEndsTheGame) { EXPECT_EQ(play("endOnTheSplash"), "played"); }
+TEST_F(InJavaView, TheBackKeyOnTheSplashEndsTheGameInSilenceAndTheNextSurfaceStartsItAgain) {
+  EXPECT_EQ(play("endOnTheSplash"), "played");
+}
+
+TEST_F(InJavaView, RefusesAFrameOrASurfaceWithoutAGlContextAndThenDrawsInFull) {
+  EXPECT_EQ(play("withoutAContext"), "played");
+}
+
+TEST_F(InJavaView, RefusesASurfaceTooLargeForTheContextAndPausesAfterwards) {
+  EXPECT_EQ(play("impossibleSizes"), "played");
+}
 
 }  // namespace
 }  // namespace platform

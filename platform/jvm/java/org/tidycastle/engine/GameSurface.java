@@ -5,7 +5,8 @@ package org.tidycastle.engine;
  *
  * <p>Load the game's library first. Call every method on the one thread that draws, with the surface's GL context
  * current there. Positions are in pixels from the view's upper left corner, as a view reports them; the game is
- * stretched over the whole surface.
+ * stretched over the whole surface. A call that cannot be done throws an {@link IllegalStateException} that says why,
+ * and leaves the game as it was.
  */
 public final class GameSurface {
   /** The key that the game listens to. The others are the system's. */
@@ -20,11 +21,13 @@ public final class GameSurface {
   public static native int[] contextAttributes();
 
   /**
-   * A surface has been made. The first one starts the game; later ones come after the surface was lost, with the
-   * same GL context or a new one.
+   * A surface has been made. The first one starts the game, and so does the first after the game has ended; others
+   * come after the surface was lost, with the same GL context or a new one. A surface larger than the GL context can
+   * hold, or one without a current context, is refused.
    */
   public static native void onSurfaceCreated(int width, int height);
 
+  /** The surface has a new size, which is refused as {@link #onSurfaceCreated} refuses one. */
   public static native void onSurfaceChanged(int width, int height);
 
   /**
@@ -35,7 +38,9 @@ public final class GameSurface {
 
   /**
    * Draws the frame that is due at the given moment, in nanoseconds on a clock that runs steadily, such as {@link
-   * System#nanoTime()}. Returns false once the game has ended, and the activity should then finish.
+   * System#nanoTime()}. Returns false once the game has ended, and the activity should then finish; the game has
+   * then let go of everything and is silent. Refused without a current GL context; the next frame with one draws the
+   * whole screen.
    */
   public static native boolean onDrawFrame(long frameTimeNanos);
 
@@ -50,8 +55,9 @@ public final class GameSurface {
   public static native void onKeyReleased(int keyCode);
 
   /**
-   * The activity has gone to the background: the game stands still, and the time away is never made up. Call it
-   * while the GL context is still current, so that nothing is lost if the context goes while the game is away.
+   * The activity has gone to the background: the game stands still and falls silent, and the time away is never made
+   * up. Call it while the GL context is still current, so that nothing is lost if the context goes while the game is
+   * away.
    */
   public static native void onPause();
 
