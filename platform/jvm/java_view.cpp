@@ -64,6 +64,7 @@ void JavaView::surfaceLost() {
 }
 
 bool JavaView::drawFrame(std::int64_t nanoseconds) {
+  frameChanged_ = false;
   if (hasEnded_) return false;
   if (!runner_ || !hasSurface_ || paused_) return true;
   if (!isContextCurrent()) {
@@ -84,6 +85,7 @@ bool JavaView::drawFrame(std::int64_t nanoseconds) {
   }
   // A view shows whatever is in its buffer after each frame, so each frame is drawn whether or not time went on.
   runner_->draw();
+  frameChanged_ = true;
   return true;
 }
 

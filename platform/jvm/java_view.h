@@ -27,6 +27,9 @@ class JavaView {
   /// which lets go of everything and silences it. Refuses a frame without a current GL context, and then draws the
   /// next in full.
   bool drawFrame(std::int64_t nanoseconds);
+  /// Whether the frame that `drawFrame` drew last may differ from the one before it. Either way the surface's buffer
+  /// then holds the whole frame, so a host that swaps for itself may leave out the swap when it did not.
+  bool frameChanged() const { return frameChanged_; }
   /// The game follows one finger, the first that comes down while none is.
   void touch(Touch phase, int pointer, engine::Vec2 pixel);
   /// The game hears the back key; the system keeps the others.
@@ -49,7 +52,8 @@ class JavaView {
   bool hasSurface_ = false;
   bool paused_ = false;
   bool mayHaveLostContext_ = false;
-  bool hasEnded_ = false;  ///< until the next surface starts the game again
+  bool frameChanged_ = false;  ///< by the last call of `drawFrame`
+  bool hasEnded_ = false;      ///< until the next surface starts the game again
   std::optional<int> finger_;
   std::optional<std::int64_t> lastFrame_;  ///< none yet since the game began or came back
 };

@@ -30,6 +30,14 @@ class InJavaView : public testing::Test {
   ScratchFolder preferences;
 };
 
+// The host's classes and its view are written from the page that tells a host's author how to wire one, and from
+// nothing else; this holds the classes up against it.
+TEST_F(InJavaView, TheTestHostHasWhatTheJavaHostPageAsksWithItsSignatures) {
+  JavaHost backstage(testjava::java(), "testhost/Recorder", "");
+  backstage.tell(app::Host::Class::Ads, "checkWiring", {TIDY_HOST_PAGE, TIDY_AD_CLASS_NAME, TIDY_ACTIVITY_CLASS});
+  EXPECT_EQ(backstage.ask(app::Host::Class::Ads, "outcome"), "");
+}
+
 TEST_F(InJavaView, PlaysFromTheSplashIntoTheGateAndCutsTheFirstCreeper) { EXPECT_EQ(play("intoTheGate"), "played"); }
 
 TEST_F(InJavaView, TheBackKeyOnTheSplashEndsTheGameInSilenceAndTheNextSurfaceStartsItAgain) {

@@ -9,9 +9,9 @@ import testhost.OffscreenGl;
 import testhost.Recorder;
 
 /**
- * Plays as a Java view would, through the game's natives alone: frames with their moments, touches in pixels from the
- * upper left corner, the back key, and the activity's pauses. Time is the view's to give, so the plays take no longer
- * than drawing takes.
+ * Plays as a Java view would, wired from the Java host's page alone, through the game's natives: frames with their
+ * moments, touches in pixels from the upper left corner, the back key, and the activity's pauses, all on the one thread
+ * that draws with the context current. Time is the view's to give, so the plays take no longer than drawing takes.
  */
 final class ScriptedView {
   private static final int WIDTH = 480;

@@ -44,6 +44,13 @@ public final class GameSurface {
    */
   public static native boolean onDrawFrame(long frameTimeNanos);
 
+  /**
+   * Whether the frame that {@link #onDrawFrame} drew last differs from the one before it anywhere on the surface;
+   * false for a frame that drew nothing. Either way the surface's buffer then holds the whole frame: a host that swaps
+   * the buffers itself may leave out the swap of a frame that changed nothing, and must swap every other.
+   */
+  public static native boolean frameChanged();
+
   public static native void onTouchBegan(int pointerId, float x, float y);
 
   public static native void onTouchMoved(int pointerId, float x, float y);
