@@ -75,6 +75,11 @@ JNIEXPORT jboolean JNICALL Java_org_tidycastle_engine_GameSurface_frameChanged(J
   return onView(java, [](const JavaView& view) { return view.frameChanged() ? JNI_TRUE : JNI_FALSE; });
 }
 
+JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_swapChangedFramesOnly(JNIEnv* java, jclass,
+                                                                                    jboolean only) {
+  onView(java, [&](JavaView& view) { view.swapChangedFramesOnly(only == JNI_TRUE); });
+}
+
 JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_onTouchBegan(JNIEnv* java, jclass, jint pointer, jfloat x,
                                                                            jfloat y) {
   touch(java, JavaView::Touch::Began, pointer, x, y);

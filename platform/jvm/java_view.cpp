@@ -41,6 +41,8 @@ void JavaView::surfaceCreated(int width, int height) {
   keepWindowBufferThroughSwaps();
   if (runner_) {
     mayHaveLostContext_ = true;
+    // A new surface holds nothing of the game yet, even where nothing has changed.
+    runner_->renderer().repaintAll();
     return fit(width, height);
   }
   start();
@@ -83,9 +85,8 @@ bool JavaView::drawFrame(std::int64_t nanoseconds) {
     hasEnded_ = true;
     return false;
   }
-  // A view shows whatever is in its buffer after each frame, so each frame is drawn whether or not time went on.
-  runner_->draw();
-  frameChanged_ = true;
+  // Drawn whether or not time went on, since a host that swaps every frame shows whatever its buffer then holds.
+  frameChanged_ = runner_->draw(swap_);
   return true;
 }
 

@@ -27,9 +27,11 @@ class JavaView {
   /// which lets go of everything and silences it. Refuses a frame without a current GL context, and then draws the
   /// next in full.
   bool drawFrame(std::int64_t nanoseconds);
-  /// Whether the frame that `drawFrame` drew last may differ from the one before it. Either way the surface's buffer
-  /// then holds the whole frame, so a host that swaps for itself may leave out the swap when it did not.
+  /// Whether the frame that `drawFrame` drew last may differ from the one before it; not if it drew nothing.
   bool frameChanged() const { return frameChanged_; }
+  /// A host that swaps only the frames that changed something has the game paint nothing for the others. By default
+  /// the host swaps every frame, and the surface's buffer holds the whole frame after each.
+  void swapChangedFramesOnly(bool only) { swap_ = only ? Runner::Swap::IfChanged : Runner::Swap::Always; }
   /// The game follows one finger, the first that comes down while none is.
   void touch(Touch phase, int pointer, engine::Vec2 pixel);
   /// The game hears the back key; the system keeps the others.
@@ -52,6 +54,7 @@ class JavaView {
   bool hasSurface_ = false;
   bool paused_ = false;
   bool mayHaveLostContext_ = false;
+  Runner::Swap swap_ = Runner::Swap::Always;
   bool frameChanged_ = false;  ///< by the last call of `drawFrame`
   bool hasEnded_ = false;      ///< until the next surface starts the game again
   std::optional<int> finger_;

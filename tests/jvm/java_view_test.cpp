@@ -52,5 +52,9 @@ TEST_F(InJavaView, RefusesASurfaceTooLargeForTheContextAndPausesAfterwards) {
   EXPECT_EQ(play("impossibleSizes"), "played");
 }
 
+TEST_F(InJavaView, TellsWhetherAFrameChangedAnythingAndPaintsNothingForOneThatDidNotIfTheHostSkipsItsSwap) {
+  EXPECT_EQ(play("stillPopup"), "played");
+}
+
 }  // namespace
 }  // namespace platform

@@ -168,6 +168,48 @@ final class ScriptedView {
     expect(Music.isHeard(), "the music comes back");
   }
 
+  /**
+   * The leave popup stands still. A host that swaps every frame has each frame whole in its buffer; one that swaps
+   * only the frames that changed gets nothing painted for the others, until the popup closes or a new surface comes.
+   */
+  static void stillPopup() {
+    start();
+    awaitCall("hideBanner", 10);
+    pass(3);
+    tapDesign(178, 421);  // Play
+    pass(5.5);
+    tapDesign(620, 940);  // the gate's button
+    awaitCall("interstitialAd", 3);
+    pass(3);
+    GameSurface.onKeyReleased(GameSurface.BACK_KEY);
+    awaitCall("showRectangleBanner 1", 0.1);
+    pass(1.5);
+    expect(draw(FRAME) && GameSurface.frameChanged() == false, "the popup stands still");
+    final int[] popup = screen();
+
+    OffscreenGl.blacken();
+    expect(draw(FRAME) && !GameSurface.frameChanged(), "nothing changes");
+    expect(Arrays.equals(screen(), popup), "a frame that changed nothing is still whole in the buffer");
+
+    GameSurface.swapChangedFramesOnly(true);
+    OffscreenGl.blacken();
+    final int[] black = screen();
+    for (int frame = 0; frame < 60; ++frame) {
+      expect(draw(FRAME) && !GameSurface.frameChanged(), "nothing changes, frame " + frame);
+    }
+    expect(Arrays.equals(screen(), black), "nothing is painted for a frame that changed nothing");
+    GameSurface.onSurfaceLost();
+    GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
+    expect(draw(FRAME) && GameSurface.frameChanged(), "a new surface is painted");
+    expect(Arrays.equals(screen(), popup), "all of it");
+
+    touch(Phase.BEGAN, 0, 384, 63);  // No
+    expect(GameSurface.frameChanged(), "the popup goes");
+    GameSurface.onPause();
+    expect(draw(FRAME) && !GameSurface.frameChanged(), "a paused game draws nothing");
+    GameSurface.onResume();
+  }
+
   private static void start() {
     expect(OffscreenGl.open(WIDTH, HEIGHT, GameSurface.contextAttributes()), "no GL context");
     GameSurface.onResume();

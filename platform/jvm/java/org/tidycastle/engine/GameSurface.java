@@ -46,10 +46,17 @@ public final class GameSurface {
 
   /**
    * Whether the frame that {@link #onDrawFrame} drew last differs from the one before it anywhere on the surface;
-   * false for a frame that drew nothing. Either way the surface's buffer then holds the whole frame: a host that swaps
-   * the buffers itself may leave out the swap of a frame that changed nothing, and must swap every other.
+   * false for a frame that drew nothing.
    */
   public static native boolean frameChanged();
+
+  /**
+   * Whether the host swaps the surface's buffers only after a frame that {@link #frameChanged changed} something, and
+   * leaves the others out; false at first. While true, the game paints nothing for a frame that changed nothing, and
+   * such a frame must not be swapped. While false, every frame is painted in full into the buffer, for a host that
+   * swaps every frame, as a {@code GLSurfaceView} does.
+   */
+  public static native void swapChangedFramesOnly(boolean only);
 
   public static native void onTouchBegan(int pointerId, float x, float y);
 
