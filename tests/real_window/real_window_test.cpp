@@ -184,6 +184,8 @@ class RealWindow : public testing::Test {
     // Until it has faded in.
     std::this_thread::sleep_for(2s);
     costs.popup = costOfWaiting(game, measured);
+    // Though none of its frames since has been swapped.
+    EXPECT_TRUE(resembles(window.pixels(), expected.popup, popupBox)) << program;
     stop();
   }
 
