@@ -31,7 +31,7 @@ class Chandelier : public BathJob {
   void open() {
     chandelier.closeUp.openOnTap();
     bringIn(match, 0.5s);
-    room.awaitDrag(1.5s, Step::LastStickWaiting, {90, 103.7}, {393.7, 66.9});
+    room.awaitDrag(1.5s, Step::LastStickWaiting, {90, 103.7}, {400.2, 102.8});
   }
 
   void catchFire() {

@@ -78,6 +78,9 @@ constexpr auto strokes = std::to_array<Stroke>({
     {Step::Stroke4Waiting, 1s, 1s, {188.4, 159.5}, {201.6, 720}, {250.8, 778.8}, {184.8, 706.7}, 2, 370},
 });
 
+/// Each new brick waits on the ledge, and its hint starts on it.
+constexpr Vec2 onTheBrick{590, 115};
+
 /// What a laid brick calls in.
 enum class Then { NextStroke, NextBrick, Torch };
 
@@ -88,19 +91,18 @@ struct Brick {
   Seconds ringShows;
   bool comesWithASound;
   Seconds hintAfter;
-  Vec2 hintFrom;
   Vec2 hintTo;
   Then then;
 };
 
 constexpr auto bricks = std::to_array<Brick>({
-    // waiting, icon slides in, ring shows, with a sound, hint after, from, to, then
-    {Step::Brick1Waiting, 2.5s, 3.5s, true, 3.5s, {567.6, 71.2}, {380.4, 395.7}, Then::NextStroke},
-    {Step::Brick2Waiting, 3.5s, 4.5s, true, 4.5s, {559.2, 69.4}, {208.8, 495.8}, Then::NextBrick},
-    {Step::Brick3Waiting, 1s, 2s, true, 2s, {574.8, 70.3}, {513.6, 482.3}, Then::NextStroke},
-    {Step::Brick4Waiting, 2.5s, 3.5s, true, 3.5s, {566.4, 76.6}, {380.4, 588.6}, Then::NextStroke},
-    {Step::Brick5Waiting, 3.5s, 4.5s, true, 4.5s, {571.2, 72.1}, {236.4, 682.4}, Then::NextBrick},
-    {Step::Brick6Waiting, 1s, 1s, false, 2s, {566.4, 65.8}, {474, 677.9}, Then::Torch},
+    // waiting, icon slides in, ring shows, with a sound, hint after, to, then
+    {Step::Brick1Waiting, 2.5s, 3.5s, true, 3.5s, {380.4, 395.7}, Then::NextStroke},
+    {Step::Brick2Waiting, 3.5s, 4.5s, true, 4.5s, {208.8, 495.8}, Then::NextBrick},
+    {Step::Brick3Waiting, 1s, 2s, true, 2s, {513.6, 482.3}, Then::NextStroke},
+    {Step::Brick4Waiting, 2.5s, 3.5s, true, 3.5s, {380.4, 588.6}, Then::NextStroke},
+    {Step::Brick5Waiting, 3.5s, 4.5s, true, 4.5s, {236.4, 682.4}, Then::NextBrick},
+    {Step::Brick6Waiting, 1s, 1s, false, 2s, {474, 677.9}, Then::Torch},
 });
 
 class Masonry : public BathJob {
@@ -123,7 +125,7 @@ class Masonry : public BathJob {
 
   void arrive(Seconds delay) override {
     scenery.cementTray.comeIn(delay, {bowl, icon});
-    room.awaitDrag(delay + 1s, Step::TrowelWaiting, {219.6, 35.2}, {249.7, 246.8});
+    room.awaitDrag(delay + 1s, Step::TrowelWaiting, {325, 120}, {249.7, 246.8});
   }
 
  private:
@@ -163,7 +165,7 @@ class Masonry : public BathJob {
     heldBricks[laid].held().run(wait(brick.slidesIn), slideIn(toTheLeft));
     if (brick.comesWithASound) room.schedule(ToolCome_Sound, brick.slidesIn);
     brickRings[laid].run(showAfter(brick.ringShows));
-    room.awaitDrag(brick.hintAfter, brick.waiting, brick.hintFrom, brick.hintTo);
+    room.awaitDrag(brick.hintAfter, brick.waiting, onTheBrick, brick.hintTo);
   }
 
   void lay() {
@@ -219,7 +221,7 @@ class Torch : public BathJob {
   void arrive(Seconds delay) override {
     icon.run(wait(delay), slideIn(toTheRight));
     scenery.barPlate.comeIn(delay);
-    room.awaitDrag(delay + 1s, Step::TorchWaiting, {139.2, 51.4}, {380.4, 547.2});
+    room.awaitDrag(delay + 1s, Step::TorchWaiting, {226, 110}, {380.4, 547.2});
   }
 
  private:

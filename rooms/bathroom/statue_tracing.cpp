@@ -38,7 +38,7 @@ class Tracing : public BathJob {
     page.stonePage.run(showAfter(delay));
     scenery.carving.tray.comeIn(delay, {scenery.carving.pen, scenery.carving.axe});
     ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::PenWaiting, {247.2, 43.3}, {198, 293});
+    room.awaitDrag(delay + 1s, Step::PenWaiting, {272, 110}, {198, 293});
   }
 
  private:

@@ -18,7 +18,7 @@ class WallDust : public BathJob {
     sponge.held().run(wait(delay), slideIn(toTheRight));
     scenery.barPlate.comeIn(delay);
     hands.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::SpongeWaiting, {64.8, 40.6}, {82.8, 372.3});
+    room.awaitDrag(delay + 1s, Step::SpongeWaiting, {100, 84}, {82.8, 372.3});
   }
 
  private:

@@ -38,7 +38,7 @@ class Drain : public BathJob {
     ring.run(showAfter(2s));
     room.schedule(room.rendomsound, 0.5s);
     room.schedule(ToolCome_Sound, 1s);
-    room.awaitDrag(1s, Step::PluckerWaiting, {74.4, 59.5}, {361.2, 463.3});
+    room.awaitDrag(1s, Step::PluckerWaiting, {118, 112}, {361.2, 463.3});
   }
 
   void pluck() {
@@ -49,7 +49,7 @@ class Drain : public BathJob {
     scenery.tub.vine.run(hideAfter(0.5s));
     Nodes{binBack, binFront}.run(wait(0.5s), slideIn(toTheLeft));
     room.schedule(room.rendomsound, 1.5s);
-    room.awaitDrag(2s, Step::VineWaiting, {356.4, 459.7}, {470.4, 55.9});
+    room.awaitDrag(2s, Step::VineWaiting, {356.4, 459.7}, {470.4, 80});
   }
 
   void throwAway() {
