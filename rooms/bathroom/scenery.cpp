@@ -72,12 +72,29 @@ Drawing& drawingOverPages(PropLayer& room) {
   return drawing;
 }
 
+constexpr std::array<float, guidePlaces.size()> guideTurns{0, 0, 0, 0, 45, 90, 135, 180, -135, -90, -45};
+
+/// The rim, the spokes and the hub have a picture each; the eight handles share the fourth.
+std::string pieceOf(std::string_view pattern, std::size_t piece) {
+  return numbered(pattern, std::min(static_cast<int>(piece) + 1, 4));
+}
+
+/// A dashed outline shows where the piece in hand goes.
+Sprites wheelPlaces(PropLayer& page) {
+  Sprites places;
+  for (std::size_t piece = 0; piece < guidePlaces.size(); ++piece) {
+    places.add(page.sprite(pieceOf("steering_place_0%dpck.png", piece), guidePlaces[piece],
+                           {.rotation = guideTurns[piece], .hidden = true}));
+  }
+  return places;
+}
+
+/// Each piece as it stands once fitted, unseen until then.
 Sprites wheelGuides(PropLayer& page) {
-  constexpr std::array<float, guidePlaces.size()> turns{0, 0, 0, 0, 45, 90, 135, 180, -135, -90, -45};
   Sprites guides;
   for (std::size_t piece = 0; piece < guidePlaces.size(); ++piece) {
-    const std::string picture = numbered("steering_youse_0%dpck.png", std::min(static_cast<int>(piece) + 1, 4));
-    guides.add(page.sprite(picture, guidePlaces[piece], {.rotation = turns[piece], .opacity = 100, .hidden = true}));
+    guides.add(page.sprite(pieceOf("steering_youse_0%dpck.png", piece), guidePlaces[piece],
+                           {.rotation = guideTurns[piece], .opacity = 0, .hidden = true}));
   }
   return guides;
 }
@@ -163,6 +180,7 @@ StatueCloseUp::StatueCloseUp(PropLayer& room)
       rubberBand(drawingOverPages(room)),
       dots(room.copies("dotpck.png", dotPlaces, {.z = 10, .hidden = true})),
       wheelPage(statuePage(room, backdrop, {.z = 10, .hidden = true})),
+      places(wheelPlaces(wheelPage)),
       guides(wheelGuides(wheelPage)) {}
 
 CrackCloseUp::CrackCloseUp(PropLayer& room)

@@ -121,6 +121,7 @@ struct StatueCloseUp {
   Drawing& rubberBand;
   Sprites dots;
   CloseUp& wheelPage;
+  Sprites places;
   Sprites guides;
 };
 
