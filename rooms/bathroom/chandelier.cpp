@@ -31,13 +31,13 @@ class Chandelier : public BathJob {
   void open() {
     chandelier.closeUp.openOnTap();
     bringIn(match, 0.5s);
-    room.awaitDrag(1.5s, Step::LastStickWaiting, {90, 103.7}, {400.2, 102.8});
+    room.awaitDrag(1.5s, Step::LastStickWaiting, byTheStick, headOnTheRing);
   }
 
   void catchFire() {
     retire(match.ring);
     room.schedule(match.FireBurning_Sound, 1s);
-    match.offerFlame(rings, {130.8, 665.2});
+    match.offerFlame(rings, flameOn(rings[0].position()));
   }
 
   void light(std::size_t wick) {
