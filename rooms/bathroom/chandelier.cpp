@@ -54,6 +54,8 @@ class Chandelier : public BathJob {
     Nodes{match.box, match.stick, match.flame}.run(wait(3s), slideOut(toTheRight));
     match.crackling.stop();
     chandelier.closeUp.closeAfter(4s);
+    // The room's chandelier burns as the close-up left it.
+    scenery.fittings.chandelierLights.run(showAfter(4s));
     scenery.nextButton.stopActions();
     scenery.nextButton.run(wait(4.5s), moveTo(1s, {173, 955.5}));
     room.schedule(room.View_End_Method, 4.5s);

@@ -39,6 +39,16 @@ const Places dotPlaces{
 
 const Places dabPlaces{{421.2, 395.7}, {267.6, 490.4}, {512.4, 494}, {424.8, 590.4}, {267.6, 681.5}, {510, 683.3}};
 const Places firePlaces{{162, 737.4}, {262.8, 741.9}, {518.4, 741.9}, {615.6, 737.4}};
+/// The same candles on the chandelier in the room, which is the close-up's drawn at this size.
+constexpr float roomChandelierSize = 0.47F;
+const Places roomFirePlaces{{284.5, 957.2}, {331.9, 959.4}, {452, 959.4}, {497.7, 957.2}};
+
+Sprites chandelierLights(PropLayer& room) {
+  const Look unlit{.scale = roomChandelierSize, .hidden = true};
+  Sprites lights = room.copies("fire_backpck.png", roomFirePlaces, unlit);
+  for (Sprite& flame : room.copies("firepck.png", roomFirePlaces, unlit)) lights.add(flame);
+  return lights;
+}
 
 Sprite& ripplingWater(PropLayer& room) {
   auto& grid = room.add<Grid>();
@@ -118,7 +128,8 @@ Fittings::Fittings(PropLayer& room)
       statue(room.sprite("statuepck.png", {650.4, 615.7}, {.scale = 0.5, .z = 3, .hidden = true})),
       mount(room.sprite("steering_bgpck.png", {674.4, 475.9}, {.z = 3, .hidden = true})),
       waterfall(room.hiddenEmitter("WaterFall.plist", {567.6, 501.2}, 3)),
-      chandelier(room.sprite("Chandelier1pck.png", {391.2, 902.3})) {}
+      chandelier(room.sprite("Chandelier1pck.png", {391.2, 902.3})),
+      chandelierLights(bathroom::chandelierLights(room)) {}
 
 Table::Table(PropLayer& room)
     : top(room.sprite("table_bgpck.png", {384, 64})),
