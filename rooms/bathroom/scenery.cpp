@@ -38,6 +38,8 @@ const Places dotPlaces{
 // clang-format on
 
 const Places dabPlaces{{421.2, 395.7}, {267.6, 490.4}, {512.4, 494}, {424.8, 590.4}, {267.6, 681.5}, {510, 683.3}};
+/// Over the window's pattern.
+constexpr int statueZ = 3;
 const Places firePlaces{{162, 737.4}, {262.8, 741.9}, {518.4, 741.9}, {615.6, 737.4}};
 /// The same candles on the chandelier in the room, which is the close-up's drawn at this size.
 constexpr float roomChandelierSize = 0.47F;
@@ -48,6 +50,14 @@ Sprites chandelierLights(PropLayer& room) {
   Sprites lights = room.copies("fire_backpck.png", roomFirePlaces, unlit);
   for (Sprite& flame : room.copies("firepck.png", roomFirePlaces, unlit)) lights.add(flame);
   return lights;
+}
+
+/// The pedestal, and the worn statue on it, which stands in front of the window as the new one will, also once the
+/// window's pattern lies over its glass.
+Sprites statueStands(PropLayer& room) {
+  Sprites stands = room.family("statue_stand%dpck.png", {{675.6, 400.2}, {678, 393}});
+  stands[1].setZ(statueZ);
+  return stands;
 }
 
 Sprite& ripplingWater(PropLayer& room) {
@@ -124,8 +134,8 @@ Fittings::Fittings(PropLayer& room)
       dirtyWater(room.sprite("drity_water_1pck.png", {381.6, 205.5})),
       clearWater(ripplingWater(room)),
       risingWater(room.bar("drity_water_2pck.png", Bar::Fill::Upward, waterAt)),
-      stands(room.family("statue_stand%dpck.png", {{675.6, 400.2}, {678, 393}})),
-      statue(room.sprite("statuepck.png", {650.4, 615.7}, {.scale = 0.5, .z = 3, .hidden = true})),
+      stands(statueStands(room)),
+      statue(room.sprite("statuepck.png", {650.4, 615.7}, {.scale = 0.5, .z = statueZ, .hidden = true})),
       mount(room.sprite("steering_bgpck.png", {674.4, 475.9}, {.z = 3, .hidden = true})),
       waterfall(room.hiddenEmitter("WaterFall.plist", {567.6, 501.2}, 3)),
       chandelier(room.sprite("Chandelier1pck.png", {391.2, 902.3})),
