@@ -77,6 +77,8 @@ class Cabinet : public PianoJob {
 
   void close() {
     cabinet.closedBox.hide();
+    // Behind the close-up, the room's cabinet is now as clean as the close-up shows it.
+    scenery.furniture.cabinetDirt.hide();
     cabinet.closeUp.run(wait(1s), cabinet.closeUp.closing(), wait(0.7s), room.setUp(Step::ObjectsBack));
   }
 

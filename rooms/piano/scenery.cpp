@@ -104,6 +104,7 @@ Sprite& pianoPart(PropLayer& room, const char* picture, int z = 0) {
 
 Furniture::Furniture(PropLayer& room)
     : background(room.sprite("QZ_PPiano_BG.png", screenCentre)),
+      cabinetDirt(room.sprite("QZ_PCabinet_Dirt.png", {290, 702})),
       stool(room.sprite("QZ_PStool_BG.png", {74.4, 343.4})),
       diamondShadow(
           room.sprite("QZ_PDiamand_Shadow.png", {66, 553.5}, {.scale = 0.38, .rotation = 19, .hidden = true})) {}

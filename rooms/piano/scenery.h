@@ -11,6 +11,8 @@ struct Furniture {
   explicit Furniture(PropLayer& room);
 
   Sprite& background;
+  /// What the cabinet's close-up cleans, as the room shows it until then.
+  Sprite& cabinetDirt;
   Sprite& stool;
   Sprite& diamondShadow;
 };
