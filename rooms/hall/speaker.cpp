@@ -15,7 +15,8 @@ class Speaker : public HallJob {
       webRemover.comeIn();
     });
     room.onSetUp(Step::SpeakerDust, [this] {
-      room.aimHint({561.6, 189.3}, {349.2, 614.8});
+      // From the brush on the ledge, as in the room and at the clock.
+      room.aimHint({594, 155}, {349.2, 614.8});
       brush.comeIn([this] { room.pointAt(room.hintEnd()); });
     });
     room.onTap(speaker.motor, [this] {
