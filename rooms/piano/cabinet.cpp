@@ -9,6 +9,8 @@ namespace rooms::piano {
 namespace {
 
 constexpr Vec2 bristles{-170, 50};
+/// The piece of debris that the hint shows.
+constexpr std::size_t tornSheet = 8;
 
 class Cabinet : public PianoJob {
  public:
@@ -35,7 +37,8 @@ class Cabinet : public PianoJob {
 
  private:
   void bringCarton() {
-    room.aimHint({405.6, 552.6}, {654, 110.9});
+    // From the torn song sheet on the middle shelf into the carton.
+    room.aimHint(cabinet.debris[tornSheet].position(), {654, 110.9});
     room.hitBox().setPosition({582, 190.2});
     openCarton.show();
     cabinet.boxFront.run(slide(leftward), sound(slideSound), call([this] {
