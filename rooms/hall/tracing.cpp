@@ -28,8 +28,9 @@ class Tracing : public HallJob {
   static void beckon(Node& mark) { mark.run(pulse(1.1, 0.9)); }
 
   void bringTools() {
-    // The hint ends with the finger where the nib, which reaches out to the left, is on the first mark.
-    room.aimHint({668.4, 705.8}, marks[0].position() - nib);
+    // The hint starts far enough in from the tray's edge for its hand to stay on the screen, and ends with the finger
+    // where the nib, which reaches out to the left, is on the first mark.
+    room.aimHint({660, 705.8}, marks[0].position() - nib);
     const Action arrival = sequence(slideIn(leftward), sound(slideSound));
     statue.tray.run(show(), arrival);
     marker.icon.run(wait(0.5s), arrival, call([this] { marker.arrived(); }));
