@@ -163,9 +163,9 @@ HarpTools::HarpTools(PropLayer& room)
     : pliers{parked(room, "QZ_PPakad_Thamb.png", {403.2, 74.8}, {.anchor = pliersGrip}),
              parked(room, "QZ_PPakad_Use_01.png", {403.2, 74.8}, {.anchor = pliersGrip})},
       perfume(endlessEmitter(room, "Perfume.plist", {276, 717.5})),
-      spray(parked(room, "QZ_PSpray2.png", {372, 95.5}, {.anchor = lowAnchor})),
-      towel{parked(room, "QZ_PTowel_thumb.png", {372, 95.5}, {.anchor = lowAnchor}),
-            parked(room, "QZ_PTowel_use.png", {372, 95.5}, {.anchor = lowAnchor, .hidden = true})} {}
+      spray(parked(room, "QZ_PSpray2.png", sprayRest, {.anchor = lowAnchor})),
+      towel{parked(room, "QZ_PTowel_thumb.png", towelRest, {.anchor = lowAnchor}),
+            parked(room, "QZ_PTowel_use.png", towelRest, {.anchor = lowAnchor, .hidden = true})} {}
 
 DiamondSet::DiamondSet(PropLayer& room, PropLayer& closeUp)
     : panel(room.sprite("QZ_PPanal.png", Vec2{400.8, 75.7} + sunk, {.anchor = lowAnchor})),
