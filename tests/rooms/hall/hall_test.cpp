@@ -72,6 +72,16 @@ TEST_F(Hall, TheBroomsAndWebRemoversHintsEndWithTheirHeadsOnWhatTheyClean) {
   }
 }
 
+TEST_F(Hall, TheMarkersHintEndsWithItsNibOnTheFirstMark) {
+  arriveAt(Step::Tracing);
+  const auto& room = dynamic_cast<const TrayRoom&>(*game.room());
+  const long touches = timesPlayed("button_touch.mp3");
+  pull(room.hintStart(), room.hintEnd());
+  // One for the pick-up, and one for the mark that the nib reaches.
+  EXPECT_EQ(timesPlayed("button_touch.mp3"), touches + 2);
+  game.up();
+}
+
 TEST_F(Hall, AToolCannotBeTakenWhileItSlidesIn) {
   playTo(Step::Tracing);
   game.wait(1.2s);
