@@ -118,9 +118,19 @@ class EggsBack : public GardenJob {
     for (std::size_t egg = 0; egg < eggs.size(); ++egg) house.Egg[egg].setGlobalZ(eggs[egg].globalZInBowl);
   }
 
+  /// Behind the close-up, the garden's bird house takes the coat that the close-up shows.
+  void paintTheGardensBirdHouse() const {
+    const Sprites& coats = house.Painted_House.finished;
+    for (std::size_t coat = 0; coat < coats.size(); ++coat) {
+      if (!coats[coat].isVisible()) continue;
+      scenery.lawn.Bird_House.setPicture(numbered("bg_bird_house_0%dpck.png", static_cast<int>(coat) + 1));
+    }
+  }
+
   void finish() {
     room.setStep(Step::EggsInNest);
     bowl(house).run(wait(1s), slideOut(aside));
+    paintTheGardensBirdHouse();
     house.Bird_House_Popup.closeAfter(2.5s);
     room.schedule(room.Etc_Method, 1s);
     handOver(3s);

@@ -52,7 +52,8 @@ class Cobwebs : public GardenJob {
     Web_Remover.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     Web_Hand.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::WebRemoverWaiting, {532.8, 94.6}, {74.4, 210});
+    // From the handle to where the feathers reach the web by the window.
+    room.awaitDrag(delay + 1s, Step::WebRemoverWaiting, {668, 78}, {264, 150.7});
   }
 
  private:

@@ -30,7 +30,8 @@ class Algae : public GardenJob {
     Algae_Net.held().run(wait(0.5s), slideIn(toTheLeft));
     Algae_Ring[0].run(showAfter(1.5s));
     room.schedule(ToolBack_Sound, 0.5s);
-    room.awaitDrag(1.5s, Step::AlgaeNetWaiting, {458.4, 107.3}, {383, 388});
+    // From the grip to where the hoop lies on the first ring, right of the fish.
+    room.awaitDrag(1.5s, Step::AlgaeNetWaiting, {672, 392}, {585, 490});
   }
 
   void skim() {

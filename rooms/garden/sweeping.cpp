@@ -68,7 +68,8 @@ class Raking : public GardenJob {
   void arrive(Seconds delay) override {
     Rake.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
-    room.awaitDrag(delay + 1s, Step::RakeWaiting, {477.6, 76.6}, {447.2, 639.4});
+    // From the grip to where the head lies on the nearest leaf.
+    room.awaitDrag(delay + 1s, Step::RakeWaiting, {672, 392}, {587.6, 733.5});
   }
 
  private:

@@ -16,6 +16,9 @@ class GardenPlayer : public Player {
  public:
   using Player::Player;
 
+  /// The bird house wears whichever coat the child left it in.
+  bool mayVary(const std::string& picture) const override { return picture.starts_with("bg_bird_house"); }
+
  private:
   void act() override {
     switch (static_cast<Step>(step())) {

@@ -109,6 +109,25 @@ TEST_F(Garden, CheckpointsCountForABrushFromTheOtherPage) {
   EXPECT_TRUE(isShown("done_button"));
 }
 
+TEST_F(Garden, TheBirdHouseLeavesItsCloseUpInTheColourItWasPainted) {
+  playTo(Step::Painting);
+  const auto paint = [this](Vec2 brush) {
+    game.down(brush);
+    for (const Vec2 point :
+         {Vec2{456, 266}, {156, 265}, {151, 446}, {150, 622}, {360, 622}, {508, 894}, {284, 815}, {128, 823}}) {
+      game.move(point - Vec2{-15, 150});
+    }
+    game.up();
+    game.wait(1.1s);
+  };
+  paint({692, 722});
+  paint({692, 355});
+  ASSERT_TRUE(game.sprites("house_color_03pck.png").back()->isVisible());
+  playTo(Step::CombWaiting);
+  EXPECT_TRUE(isShown("bg_bird_house_03pck.png"));
+  EXPECT_FALSE(isShown("Dog_houseclean_bg"));
+}
+
 TEST_F(Garden, AChildWhoNeverMissesFillsTheBowlOnceAndGoesOn) {
   playTo(Step::HoneyBowlWaiting);
   EXPECT_EQ(players::catchEveryFall(game, {"bowl_honeypck", "honey_droppck"}, 45), 16)
