@@ -89,7 +89,7 @@ class Dirt : public WindowJob {
                        .home = onTheTray,
                        .hitBoxAt = hitBoxesWaitAt,
                        .hintFrom = {207, 131},
-                       .hintTo = {381.7, 722.3}}};
+                       .hintTo = {470, 790}}};
 };
 
 const Places checkpointPlaces{{631.2, 186.6}, {468, 185.7},   {454.8, 333.5}, {375.6, 498.5},
