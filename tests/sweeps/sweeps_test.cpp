@@ -28,6 +28,7 @@ constexpr float sameSpot = 10;          // between two markers' fingertips that 
 constexpr Vec2 across{3, 0};            // the two small moves with which a finger tries what it holds
 constexpr Vec2 up{0, 3};
 constexpr float overhang = 0.5;  // what a glove may stick out of the screen, for rounding
+constexpr int framesHeld = 240;  // longer than a delayed hint takes to come, and round again
 
 /// A line of a report, written as printf does.
 template <class... Values>
@@ -230,7 +231,8 @@ class MarkerSweep : public Sweep {
 
 /// Plays a room through and watches every frame of every hint: its glove must lie inside the screen, it must not show
 /// while the finger holds a tool, and a child who puts a finger where a drag hint starts, a moment after it shows,
-/// must pick something up there.
+/// must pick something up there. Played again, it takes each of those things as soon as its step comes, before the
+/// hint, and holds it a while: no hint that was on its way may show then.
 class HintSweep : public Sweep {
  public:
   explicit HintSweep(int room) : Sweep(room) {
@@ -248,11 +250,19 @@ class HintSweep : public Sweep {
 
   HintSweep& playThrough() {
     const auto player = players::playerFor(game_);
-    while (player->playUntil([this] { return watch(); })) tryTheHint();
+    while (player->playUntil([this] { return watch(); })) takesEarly_.empty() ? tryTheHint() : takeEarly();
+    return *this;
+  }
+
+  /// Where the drag hints took something, by the step that waited for it.
+  const std::map<int, Vec2>& takenAt() const { return takenAt_; }
+  HintSweep& takeEarlyAt(std::map<int, Vec2> places) {
+    takesEarly_ = std::move(places);
     return *this;
   }
 
   int hintsTried() const { return static_cast<int>(tried_.size()); }
+  int takenEarly() const { return static_cast<int>(takenEarly_.size()); }
   int framesWithAGlove() const { return framesWithAGlove_; }
 
  private:
@@ -291,9 +301,40 @@ class HintSweep : public Sweep {
     }
     wasShown_ = shown;
     lastPlace_ = place;
+    if (!takesEarly_.empty()) return isTimeToTakeEarly();
     // A hint that comes while the finger is down is for what the player is about to let go.
     if (appearance_ && game_.isPressed()) appearance_.reset();
     return appearance_.has_value();
+  }
+
+  bool isTimeToTakeEarly() {
+    for (const auto& events = game_.events(); seenEvents_ < events.size(); ++seenEvents_) {
+      const Event& event = events[seenEvents_];
+      if (event.kind == Event::Kind::Step && takesEarly_.contains(event.step) && !takenEarly_.contains(event.step)) {
+        earlyStep_ = event.step;
+      }
+    }
+    return earlyStep_ && !game_.isPressed();
+  }
+
+  /// Takes what the step's drag hint will show at once, tries it with two small moves, and holds it for longer than a
+  /// hint takes to come round.
+  void takeEarly() {
+    const int waiting = *std::exchange(earlyStep_, std::nullopt);
+    takenEarly_.insert(waiting);
+    const Vec2 start = takesEarly_.at(waiting);
+    game_.down(start);
+    watch();
+    for (const Vec2 move : {across, across + up}) {
+      game_.move(start + move);
+      watch();
+    }
+    for (int frame = 0; frame < framesHeld && game_.isPressed(); ++frame) {
+      game_.frame();
+      watch();
+    }
+    game_.up();
+    watch();
   }
 
   /// The glove's drawn pixels against the edges of the screen, with how far along its way it is.
@@ -380,6 +421,7 @@ class HintSweep : public Sweep {
     const auto& events = game_.events();
     answered = answered || std::any_of(events.begin() + static_cast<long>(firstEvent), events.end(),
                                        [](const Event& event) { return event.kind == Event::Kind::Step; });
+    if (held_ != nullptr) takenAt_.emplace(waiting, appearance.start);
     game_.up();
     watch();
     if (!answered) {
@@ -425,6 +467,11 @@ class HintSweep : public Sweep {
   std::map<const Sprite*, Vec2> gloveLastPlace_;
   std::map<std::pair<std::pair<long, long>, std::string>, Overhang> worstOverhang_;
   std::set<std::pair<int, std::string>> shownWhileHeld_;
+  std::map<int, Vec2> takenAt_;
+  std::map<int, Vec2> takesEarly_;
+  std::set<int> takenEarly_;
+  std::optional<int> earlyStep_;
+  std::size_t seenEvents_ = game_.events().size();
   int framesWithAGlove_ = 0;
 };
 
@@ -489,7 +536,13 @@ TEST_P(StepRooms, MarkersPointAtDirtStillToBeCleaned) {
 
 TEST_P(EveryRoom, HintsShowForToolsThatCanBeTakenNotHeldAndInsideTheScreen) {
   HintSweep sweep(GetParam());
-  const auto faults = tell(GetParam(), "hints", sweep.playThrough().allFaults());
+  auto found = sweep.playThrough().allFaults();
+  HintSweep early(GetParam());
+  for (const std::string& fault : early.takeEarlyAt(sweep.takenAt()).playThrough().faults()) {
+    if (std::ranges::find(found, fault) == found.end()) found.push_back(fault);
+  }
+  const auto faults = tell(GetParam(), "hints", found);
+  EXPECT_GT(early.takenEarly(), 0);
   EXPECT_GT(sweep.hintsTried(), 0);
   EXPECT_GT(sweep.framesWithAGlove(), 0);
   EXPECT_THAT(faults, IsEmpty());
