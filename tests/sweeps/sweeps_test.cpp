@@ -88,8 +88,8 @@ class Sweep {
 // Markers
 
 /// Plays a room through and, at every step at which it waits, notes what lies opaque under each marker's fingertip at
-/// the near end of its bob. One of those pictures must then be cleaned (fade, go or change) before the marker has gone
-/// and its job had time to finish.
+/// both ends of its bob, touching and lifted. One of those pictures must then be worked on (go, fade, change, move, or
+/// come into view there) before the marker has gone and its job has had time to begin its finish.
 class MarkerSweep : public Sweep {
  public:
   explicit MarkerSweep(int room) : Sweep(room) {}
@@ -125,6 +125,12 @@ class MarkerSweep : public Sweep {
     std::vector<Under> under;
     std::optional<Seconds> goneAt;
     bool isOpen = true;
+    bool isLifted = false;
+  };
+  /// The frames of a marker's bob at which it touches and at which it is lifted.
+  struct BobEnds {
+    int touching = 0;
+    int lifted = 0;
   };
 
   /// Follows what the noted pictures do; stops the player when a step not yet looked at is written while the finger
@@ -147,7 +153,7 @@ class MarkerSweep : public Sweep {
     return newStep_ && !game_.isPressed();
   }
 
-  /// Once the room has waited a whole bob, notes each marker's fingertip where the bob brings it nearest its dirt.
+  /// Once the room has waited a whole bob, notes each marker's fingertip at the two ends of its bob.
   void lookAtMarkers() {
     newStep_ = false;
     for (int round = 0; round < busyRounds; ++round) {
@@ -159,35 +165,53 @@ class MarkerSweep : public Sweep {
   bool lookWhileWaiting() {
     const int waiting = step();
     const std::size_t events = game_.events().size();
-    // A marker bobs up and to the right of its place and back: the frame of a round that brings it lowest and
-    // leftmost brings it there in every round.
-    std::map<const Sprite*, std::pair<int, float>> nearest;
-    for (int frame = 0; frame < bobFrames; ++frame) {
-      for (const Sprite* marker : game_.shown("Hand_Indicatorpck.png")) {
-        const auto tip = pictures_.fingertip(*marker);
-        if (!tip || noted_.contains({waiting, marker})) continue;
-        const auto found = nearest.find(marker);
-        if (found == nearest.end() || tip->x + tip->y < found->second.second)
-          nearest[marker] = {frame, tip->x + tip->y};
-      }
-      game_.frame();
-      watch();
-    }
+    const auto ends = bobEnds(waiting);
     const auto& all = game_.events();
     const bool busy = std::any_of(all.begin() + static_cast<long>(events), all.end(),
                                   [](const Event& event) { return event.kind == Event::Kind::Step; });
     if (busy) return false;
     for (int frame = 0; frame < bobFrames; ++frame) {
-      for (const auto& [marker, when] : nearest) {
-        if (when.first != frame || !harness::isShown(*marker)) continue;
+      for (const auto& [marker, end] : ends) {
+        if (!harness::isShown(*marker) || (end.touching != frame && end.lifted != frame)) continue;
         const Vec2 tip = *pictures_.fingertip(*marker);
-        noted_.insert({waiting, marker});
-        pointings_.push_back({waiting, marker, harness::screenBox(*marker).centre(), tip, underneath(tip), {}});
+        pointings_.push_back({waiting,
+                              marker,
+                              harness::screenBox(*marker).centre(),
+                              tip,
+                              underneath(tip),
+                              {},
+                              true,
+                              end.lifted == frame});
       }
       game_.frame();
       watch();
     }
+    for (const auto& [marker, end] : ends) noted_.insert({waiting, marker});
     return true;
+  }
+
+  /// A marker bobs up and to the right of its place and back: the frames of a round that bring it lowest and leftmost,
+  /// where it touches, and highest and rightmost, where it is lifted, bring it there in every round.
+  std::map<const Sprite*, BobEnds> bobEnds(int waiting) {
+    std::map<const Sprite*, std::pair<float, float>> reach;
+    std::map<const Sprite*, BobEnds> ends;
+    for (int frame = 0; frame < bobFrames; ++frame) {
+      for (const Sprite* marker : game_.shown("Hand_Indicatorpck.png")) {
+        const auto tip = pictures_.fingertip(*marker);
+        if (!tip || noted_.contains({waiting, marker})) continue;
+        const float along = tip->x + tip->y;
+        const bool first = !reach.contains(marker);
+        auto& [lowest, highest] = reach.try_emplace(marker, along, along).first->second;
+        BobEnds& end = ends[marker];
+        if (first || along < lowest) end.touching = frame;
+        if (first || along > highest) end.lifted = frame;
+        lowest = std::min(lowest, along);
+        highest = std::max(highest, along);
+      }
+      game_.frame();
+      watch();
+    }
+    return ends;
   }
 
   /// What is drawn at a point, topmost first, and what is still to appear there, as paint or a mended part does.
@@ -215,8 +239,9 @@ class MarkerSweep : public Sweep {
     for (const Under& each : pointing.under) {
       if (each.wasShown) under += (under.empty() ? "" : ", ") + each.picture;
     }
-    fault(text("step %d: marker at %s, fingertip at %s on %s, none of it cleaned while the marker shows", pointing.step,
-               at(pointing.place).c_str(), at(pointing.fingertip).c_str(), under.empty() ? "nothing" : under.c_str()));
+    fault(text("step %d: marker at %s, fingertip at %s%s on %s, none of it cleaned while the marker shows",
+               pointing.step, at(pointing.place).c_str(), at(pointing.fingertip).c_str(),
+               pointing.isLifted ? " (lifted)" : "", under.empty() ? "nothing" : under.c_str()));
   }
 
   std::size_t seen_ = game_.events().size();
@@ -486,17 +511,34 @@ struct StillToMend {
 // The pictures and timings still to mend in the rooms themselves. Each of these is a fault: the list shrinks as they
 // are mended, and goes.
 constexpr std::array stillToMend{
+    StillToMend{1, "step 29: marker at (389.6, 593.3), fingertip at (335.0, 538.7) (lifted)"},
+    StillToMend{1, "step 29: marker at (525.2, 589.7), fingertip at (470.6, 535.1) (lifted)"},
+    StillToMend{1, "step 32: marker at (389.6, 593.3), fingertip at (335.0, 538.7) (lifted)"},
+    StillToMend{1, "step 32: marker at (525.2, 589.7), fingertip at (470.6, 535.1) (lifted)"},
+    StillToMend{2, "step 26: marker at (579.2, 663.6), fingertip at (524.6, 609.0) (lifted)"},
+    StillToMend{2, "step 26: marker at (621.2, 907.0), fingertip at (566.6, 852.4) (lifted)"},
     StillToMend{3, "step 8: the hint glove that shows at (52.8, 63.1)"},
     StillToMend{3, "step 55: the hint glove that shows at (610.8, 65.8)"},
     StillToMend{3, "step 70: the hint glove that shows at (589.2, 54.1)"},
+    StillToMend{4, "step 3: marker at (197.6, 374.3), fingertip at (143.0, 319.7) (lifted)"},
+    StillToMend{4, "step 3: marker at (245.6, 286.8), fingertip at (191.0, 232.2) (lifted)"},
+    StillToMend{4, "step 3: marker at (395.6, 211.1), fingertip at (341.0, 156.5) (lifted)"},
+    StillToMend{4, "step 3: marker at (425.6, 305.7), fingertip at (371.0, 251.1) (lifted)"},
+    StillToMend{4, "step 6: marker at (141.2, 655.7), fingertip at (86.6, 601.1) (lifted)"},
     StillToMend{4, "step 6: marker at (548.4, 880.9)"},
+    StillToMend{4, "step 69: marker at (297.2, 468.0), fingertip at (242.6, 413.4) (lifted)"},
     StillToMend{4, "step 69: marker at (588.0, 239.8)"},
     StillToMend{4, "step 69: marker at (602.4, 461.5)"},
+    StillToMend{4, "step 69: marker at (608.0, 259.8), fingertip at (553.4, 205.2) (lifted)"},
+    StillToMend{4, "step 69: marker at (622.4, 481.5), fingertip at (567.8, 426.9) (lifted)"},
     StillToMend{4, "step 72: marker at (261.6, 214.5)"},
     StillToMend{4, "step 72: marker at (582.0, 411.9)"},
+    StillToMend{4, "step 72: marker at (629.6, 350.8), fingertip at (575.0, 296.2) (lifted)"},
     StillToMend{4, "step 75: the drag hint starts at (675.6, 74.8)"},
-    StillToMend{5, "step 3: marker at (148.8, 721.1)"},
     StillToMend{5, "step 2: the hint glove that shows at (64.8, 40.6)"},
+    StillToMend{5, "step 3: marker at (148.8, 721.1)"},
+    StillToMend{5, "step 3: marker at (168.8, 741.1), fingertip at (114.2, 686.5) (lifted)"},
+    StillToMend{5, "step 3: marker at (504.8, 518.5), fingertip at (450.2, 463.9) (lifted)"},
     StillToMend{5, "step 50: the hint glove that shows at (74.4, 59.5)"},
     StillToMend{5, "step 67: the hint glove that shows at (247.2, 43.3)"},
     StillToMend{5, "step 79: the hint glove that shows at (504.0, 57.7)"},
@@ -505,6 +547,7 @@ constexpr std::array stillToMend{
     StillToMend{5, "step 131: the hint glove that shows at (219.6, 35.2)"},
     StillToMend{5, "step 161: the hint glove that shows at (566.4, 65.8)"},
     StillToMend{5, "step 164: the hint glove that shows at (139.2, 51.4)"},
+    StillToMend{6, "step 81: marker at (465.2, 353.5), fingertip at (410.6, 298.9) (lifted)"},
     StillToMend{8, "step 10: the hint glove that shows at (669.6, 447.1)"},
     StillToMend{9, "step 15: the drag hint starts at (331.2, 68.5)"},
 };
