@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 #include <set>
+#include <string_view>
 
 #include "tests/players/player.h"
 #include "tests/sweeps/pictures.h"
@@ -535,18 +536,6 @@ constexpr std::array stillToMend{
     StillToMend{4, "step 72: marker at (582.0, 411.9)"},
     StillToMend{4, "step 72: marker at (629.6, 350.8), fingertip at (575.0, 296.2) (lifted)"},
     StillToMend{4, "step 75: the drag hint starts at (675.6, 74.8)"},
-    StillToMend{5, "step 2: the hint glove that shows at (64.8, 40.6)"},
-    StillToMend{5, "step 3: marker at (148.8, 721.1)"},
-    StillToMend{5, "step 3: marker at (168.8, 741.1), fingertip at (114.2, 686.5) (lifted)"},
-    StillToMend{5, "step 3: marker at (504.8, 518.5), fingertip at (450.2, 463.9) (lifted)"},
-    StillToMend{5, "step 50: the hint glove that shows at (74.4, 59.5)"},
-    StillToMend{5, "step 67: the hint glove that shows at (247.2, 43.3)"},
-    StillToMend{5, "step 79: the hint glove that shows at (504.0, 57.7)"},
-    StillToMend{5, "step 82: the hint glove that shows at (520.8, 57.7)"},
-    StillToMend{5, "step 85: the hint glove that shows at (150.0, 38.8)"},
-    StillToMend{5, "step 131: the hint glove that shows at (219.6, 35.2)"},
-    StillToMend{5, "step 161: the hint glove that shows at (566.4, 65.8)"},
-    StillToMend{5, "step 164: the hint glove that shows at (139.2, 51.4)"},
     StillToMend{6, "step 81: marker at (465.2, 353.5), fingertip at (410.6, 298.9) (lifted)"},
     StillToMend{8, "step 10: the hint glove that shows at (669.6, 447.1)"},
     StillToMend{9, "step 15: the drag hint starts at (331.2, 68.5)"},
@@ -561,6 +550,16 @@ std::vector<std::string> tell(int room, const char* sweep, const std::vector<std
         stillToMend, [&](const StillToMend& known) { return known.room == room && fault.starts_with(known.report); });
     std::cout << "room " << room << ", " << sweep << (known ? " (still to mend)" : "") << ": " << fault << '\n';
     if (!known) unknown.push_back(fault);
+  }
+  const bool ofMarkers = std::string_view(sweep) == "markers";
+  for (const StillToMend& known : stillToMend) {
+    const bool isMarker = std::string_view(known.report).find("marker at") != std::string_view::npos;
+    const bool seen =
+        std::ranges::any_of(faults, [&](const std::string& fault) { return fault.starts_with(known.report); });
+    if (known.room == room && isMarker == ofMarkers && !seen) {
+      std::cout << "room " << room << ", " << sweep << ": mended, and to be struck off the list: " << known.report
+                << '\n';
+    }
   }
   return unknown;
 }
