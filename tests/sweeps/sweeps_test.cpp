@@ -151,22 +151,32 @@ class MarkerSweep : public Sweep {
     for (const auto& events = game_.events(); seen_ < events.size(); ++seen_) {
       if (events[seen_].kind == Event::Kind::Step && looked_.insert(events[seen_].step).second) newStep_ = true;
     }
-    return newStep_ && !game_.isPressed();
+    // A marker that comes while a tool is in hand is looked at then, before the tool has rubbed it away.
+    return (newStep_ && !game_.isPressed()) || hasNewMarker();
+  }
+
+  /// A marker that shows a while after its step has come.
+  bool hasNewMarker() {
+    std::erase_if(noted_, [](const Sprite* marker) { return !harness::isShown(*marker); });
+    const auto shown = game_.shown("Hand_Indicatorpck.png");
+    return std::ranges::any_of(shown, [this](const Sprite* marker) { return !noted_.contains(marker); });
   }
 
   /// Once the room has waited a whole bob, notes each marker's fingertip at the two ends of its bob.
   void lookAtMarkers() {
     newStep_ = false;
     for (int round = 0; round < busyRounds; ++round) {
-      if (lookWhileWaiting()) break;
+      if (lookWhileWaiting()) return;
     }
+    // Markers of a room that never came to rest are not looked for again.
+    for (const Sprite* marker : game_.shown("Hand_Indicatorpck.png")) noted_.insert(marker);
   }
 
   /// Returns false if the room wrote a step meanwhile: it was busy, not waiting, and is looked at again.
   bool lookWhileWaiting() {
     const int waiting = step();
     const std::size_t events = game_.events().size();
-    const auto ends = bobEnds(waiting);
+    const auto ends = bobEnds();
     const auto& all = game_.events();
     const bool busy = std::any_of(all.begin() + static_cast<long>(events), all.end(),
                                   [](const Event& event) { return event.kind == Event::Kind::Step; });
@@ -187,19 +197,21 @@ class MarkerSweep : public Sweep {
       game_.frame();
       watch();
     }
-    for (const auto& [marker, end] : ends) noted_.insert({waiting, marker});
+    for (const auto& [marker, end] : ends) noted_.insert(marker);
     return true;
   }
 
   /// A marker bobs up and to the right of its place and back: the frames of a round that bring it lowest and leftmost,
   /// where it touches, and highest and rightmost, where it is lifted, bring it there in every round.
-  std::map<const Sprite*, BobEnds> bobEnds(int waiting) {
+  std::map<const Sprite*, BobEnds> bobEnds() {
     std::map<const Sprite*, std::pair<float, float>> reach;
     std::map<const Sprite*, BobEnds> ends;
+    std::map<const Sprite*, int> framesShown;
     for (int frame = 0; frame < bobFrames; ++frame) {
       for (const Sprite* marker : game_.shown("Hand_Indicatorpck.png")) {
         const auto tip = pictures_.fingertip(*marker);
-        if (!tip || noted_.contains({waiting, marker})) continue;
+        if (!tip || noted_.contains(marker)) continue;
+        ++framesShown[marker];
         const float along = tip->x + tip->y;
         const bool first = !reach.contains(marker);
         auto& [lowest, highest] = reach.try_emplace(marker, along, along).first->second;
@@ -212,6 +224,8 @@ class MarkerSweep : public Sweep {
       game_.frame();
       watch();
     }
+    // A marker that came or went meanwhile has not been seen through a whole bob, and is looked at again.
+    std::erase_if(ends, [&](const auto& end) { return framesShown[end.first] < bobFrames; });
     return ends;
   }
 
@@ -247,8 +261,9 @@ class MarkerSweep : public Sweep {
 
   std::size_t seen_ = game_.events().size();
   std::set<int> looked_;
-  bool newStep_ = false;
-  std::set<std::pair<int, const Sprite*>> noted_;
+  bool newStep_ = true;  // the room's first step is written as it opens
+  /// The markers looked at since they last showed up.
+  std::set<const Sprite*> noted_;
   std::vector<Pointing> pointings_;
 };
 
@@ -536,6 +551,9 @@ constexpr std::array stillToMend{
     StillToMend{4, "step 72: marker at (582.0, 411.9)"},
     StillToMend{4, "step 72: marker at (629.6, 350.8), fingertip at (575.0, 296.2) (lifted)"},
     StillToMend{4, "step 75: the drag hint starts at (675.6, 74.8)"},
+    StillToMend{6, "step 9: marker at (262.8, 445.4)"},
+    StillToMend{6, "step 9: marker at (282.8, 465.4), fingertip at (228.2, 410.8) (lifted)"},
+    StillToMend{6, "step 9: marker at (627.2, 408.6), fingertip at (572.6, 354.0) (lifted)"},
     StillToMend{6, "step 81: marker at (465.2, 353.5), fingertip at (410.6, 298.9) (lifted)"},
     StillToMend{8, "step 10: the hint glove that shows at (669.6, 447.1)"},
     StillToMend{9, "step 15: the drag hint starts at (331.2, 68.5)"},
