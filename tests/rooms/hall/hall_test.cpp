@@ -48,6 +48,16 @@ TEST_F(Hall, StrandsNothing) { expectToStrandNothing(); }
 
 TEST_F(Hall, HintsLeadOn) { expectHintsToLeadOn(); }
 
+TEST_F(Hall, LitterTakenBeforeTheBinIsInGetsItsHintOnlyOnceLetGo) {
+  playTo(Step::Litter);
+  pull({210, 311.9}, {220, 350});  // the bin slides in for a second, and then the hand would glide
+  game.wait(1.5s);
+  EXPECT_FALSE(isShown("A_Hand_Indication"));
+  game.up();
+  game.wait(0.1s);
+  EXPECT_TRUE(isShown("A_Hand_Indication"));
+}
+
 TEST_F(Hall, AStainTakes127MovesAndTheHitBoxTrailsByOne) {
   arriveAt(Step::Stains);
   const Sprite& stain = sprite("QZ_H_Dirt_2.png");
