@@ -448,17 +448,20 @@ class HintSweep : public Sweep {
     }
     appearance_.reset();
     const int waiting = step();
-    const std::string under = topmostAt(appearance.start);
+    const Sprite* under = topmostAt(appearance.start);
+    const Vec2 underWas = under != nullptr ? harness::screenBox(*under).centre() : Vec2{};
     const std::size_t firstEvent = game_.events().size();
     game_.down(appearance.start);
     watch();
-    // What runs on a track follows one of the moves only; what turns, or is taken at once, writes a step.
+    // What runs on a track follows one of the moves only; what turns, or is taken at once, writes a step; what is
+    // put in its place at the first move leaps there.
     bool answered = false;
     for (const Vec2 move : {across, across + up}) {
       game_.move(appearance.start + move);
       watch();
       answered = answered || held_ != nullptr;
     }
+    answered = answered || (under != nullptr && harness::screenBox(*under).centre() != underWas);
     const auto& events = game_.events();
     answered = answered || std::any_of(events.begin() + static_cast<long>(firstEvent), events.end(),
                                        [](const Event& event) { return event.kind == Event::Kind::Step; });
@@ -467,15 +470,16 @@ class HintSweep : public Sweep {
     watch();
     if (!answered) {
       fault(text("step %d: the drag hint starts at %s on %s, where a finger %.2f s after it shows picks up nothing",
-                 waiting, at(appearance.start).c_str(), under.c_str(), childsPause.count()));
+                 waiting, at(appearance.start).c_str(), under != nullptr ? under->picture().c_str() : "nothing",
+                 childsPause.count()));
     }
   }
 
-  std::string topmostAt(Vec2 point) {
+  const Sprite* topmostAt(Vec2 point) {
     for (const Sprite* sprite : topmostFirst(game_.shown())) {
-      if (!isUnseen(*sprite) && pictures_.isOpaqueAt(*sprite, point)) return sprite->picture();
+      if (!isUnseen(*sprite) && pictures_.isOpaqueAt(*sprite, point)) return sprite;
     }
-    return "nothing";
+    return nullptr;
   }
 
  public:
@@ -527,36 +531,9 @@ struct StillToMend {
 // The pictures and timings still to mend in the rooms themselves. Each of these is a fault: the list shrinks as they
 // are mended, and goes.
 constexpr std::array stillToMend{
-    StillToMend{1, "step 29: marker at (389.6, 593.3), fingertip at (335.0, 538.7) (lifted)"},
-    StillToMend{1, "step 29: marker at (525.2, 589.7), fingertip at (470.6, 535.1) (lifted)"},
-    StillToMend{1, "step 32: marker at (389.6, 593.3), fingertip at (335.0, 538.7) (lifted)"},
-    StillToMend{1, "step 32: marker at (525.2, 589.7), fingertip at (470.6, 535.1) (lifted)"},
-    StillToMend{2, "step 26: marker at (579.2, 663.6), fingertip at (524.6, 609.0) (lifted)"},
-    StillToMend{2, "step 26: marker at (621.2, 907.0), fingertip at (566.6, 852.4) (lifted)"},
     StillToMend{3, "step 8: the hint glove that shows at (52.8, 63.1)"},
     StillToMend{3, "step 55: the hint glove that shows at (610.8, 65.8)"},
     StillToMend{3, "step 70: the hint glove that shows at (589.2, 54.1)"},
-    StillToMend{4, "step 3: marker at (197.6, 374.3), fingertip at (143.0, 319.7) (lifted)"},
-    StillToMend{4, "step 3: marker at (245.6, 286.8), fingertip at (191.0, 232.2) (lifted)"},
-    StillToMend{4, "step 3: marker at (395.6, 211.1), fingertip at (341.0, 156.5) (lifted)"},
-    StillToMend{4, "step 3: marker at (425.6, 305.7), fingertip at (371.0, 251.1) (lifted)"},
-    StillToMend{4, "step 6: marker at (141.2, 655.7), fingertip at (86.6, 601.1) (lifted)"},
-    StillToMend{4, "step 6: marker at (548.4, 880.9)"},
-    StillToMend{4, "step 69: marker at (297.2, 468.0), fingertip at (242.6, 413.4) (lifted)"},
-    StillToMend{4, "step 69: marker at (588.0, 239.8)"},
-    StillToMend{4, "step 69: marker at (602.4, 461.5)"},
-    StillToMend{4, "step 69: marker at (608.0, 259.8), fingertip at (553.4, 205.2) (lifted)"},
-    StillToMend{4, "step 69: marker at (622.4, 481.5), fingertip at (567.8, 426.9) (lifted)"},
-    StillToMend{4, "step 72: marker at (261.6, 214.5)"},
-    StillToMend{4, "step 72: marker at (582.0, 411.9)"},
-    StillToMend{4, "step 72: marker at (629.6, 350.8), fingertip at (575.0, 296.2) (lifted)"},
-    StillToMend{4, "step 75: the drag hint starts at (675.6, 74.8)"},
-    StillToMend{6, "step 9: marker at (262.8, 445.4)"},
-    StillToMend{6, "step 9: marker at (282.8, 465.4), fingertip at (228.2, 410.8) (lifted)"},
-    StillToMend{6, "step 9: marker at (627.2, 408.6), fingertip at (572.6, 354.0) (lifted)"},
-    StillToMend{6, "step 81: marker at (465.2, 353.5), fingertip at (410.6, 298.9) (lifted)"},
-    StillToMend{8, "step 10: the hint glove that shows at (669.6, 447.1)"},
-    StillToMend{9, "step 15: the drag hint starts at (331.2, 68.5)"},
 };
 
 /// Prints what a sweep found, so that a run of the tests can be read room by room, and returns the faults that are not
