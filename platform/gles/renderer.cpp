@@ -209,15 +209,18 @@ void Renderer::keepScreen(engine::Size space, bool onWindow) {
 }
 
 std::unique_ptr<GlTexture> Renderer::makePicture(engine::Size pixels) {
+  // A lost context repaints the whole screen, so reading the picture back before a pause would only cost memory.
+  constexpr auto keeping = GlTexture::Keeping::Nothing;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   framebufferCopy_ = framebufferCopyOfContext();
   if (framebufferCopy_.windowByteOrder != GL_RGBA) {
-    auto picture = std::make_unique<GlTexture>(pixels, engine::Filter::Nearest, framebufferCopy_.windowByteOrder);
+    auto picture =
+        std::make_unique<GlTexture>(pixels, engine::Filter::Nearest, framebufferCopy_.windowByteOrder, keeping);
     glBindFramebuffer(GL_FRAMEBUFFER, picture->framebuffer());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return picture;
     framebufferCopy_.windowByteOrder = GL_RGBA;
   }
-  return std::make_unique<GlTexture>(pixels, engine::Filter::Nearest);
+  return std::make_unique<GlTexture>(pixels, engine::Filter::Nearest, GL_RGBA, keeping);
 }
 
 std::vector<Box> Renderer::changedPixels(engine::Size space, std::span<const Box> damage) {
