@@ -40,7 +40,7 @@ void GlTexture::keepCanvases() {
 void GlTexture::dropKeptCanvases() {
   // One that has not been drawn since an earlier context was lost still needs its copy.
   for (const GlTexture* canvas : canvases) {
-    if (canvas->context_ == currentContext) canvas->kept_ = {};
+    if (canvas->context_ == currentContext) canvas->dropKept();
   }
 }
 
@@ -73,12 +73,17 @@ void GlTexture::renew() const {
     upload(kept_.empty() ? nullptr : kept_.data(), filter_);
     makeFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    kept_ = {};
+    dropKept();
   } else if (fetched_) {
     // The picture's ink is the same as before; only its pixels must go to the graphics chip again.
     const Bitmap bitmap = fetch_();
     if (!bitmap.pixels.empty()) upload(bitmap.pixels.data(), engine::Filter::Smooth);
   }
+}
+
+void GlTexture::dropKept() const {
+  // Assigning an empty list would only empty it and keep its memory.
+  kept_ = std::vector<engine::Colour>();
 }
 
 engine::Transform GlTexture::toCoordinates() const {

@@ -63,6 +63,8 @@ class GlTexture : public engine::Texture {
   void upload(const engine::Colour* pixels, engine::Filter filter) const;
   void setSampling(bool nearest) const;
   void makeFramebuffer() const;
+  /// Gives back the memory of the pixels read back.
+  void dropKept() const;
 
   std::uint64_t serial_ = ++made;
   engine::Size size_;

@@ -1,6 +1,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/drawing.h"
 #include "engine/sprite.h"
@@ -65,12 +66,21 @@ TEST_F(LostContext, EverythingComesBackAsItWas) {
   EXPECT_EQ(at(offscreen.capture(), 384, 100), blue) << "a canvas can still be drawn on";
 }
 
-TEST_F(LostContext, AContextThatLastsKeepsItsOwn) {
+TEST_F(LostContext, AContextThatLastsKeepsItsOwnAndLetsGoOfTheCopy) {
   ASSERT_EQ(at(offscreen.capture(), 400, 800), red);
+  constexpr std::size_t side = 2048;
+  const GlTexture canvas({side, side}, Filter::Nearest);
+  const auto inUse = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+  };
+  const std::size_t before = inUse();
   renderer().keepCanvases();
+  ASSERT_GE(inUse(), before + side * side * 4) << "the canvas is read back";
   drawing->clear();
   renderer().recoverContext();
   EXPECT_NE(at(offscreen.capture(), 400, 800), red) << "the copy kept for nothing is not brought back";
+  EXPECT_LT(inUse(), before + side * side) << "nor does it stay in memory";
 }
 
 TEST_F(LostContext, ACanvasInTheWindowsByteOrderComesBackInItsColours) {
