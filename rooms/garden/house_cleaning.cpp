@@ -97,7 +97,8 @@ class HouseDust : public GardenJob {
     Dust_Brush.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     House_Dust_Hand.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::DustBrushWaiting, {610.8, 65.8}, {336, 761.7});
+    // The brush is held by its middle and dusts where the finger is.
+    room.awaitDrag(delay + 1s, Step::DustBrushWaiting, {658, 95.1}, {336, 761.7});
   }
 
  private:

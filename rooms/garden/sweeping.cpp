@@ -19,7 +19,8 @@ class Sweeping : public GardenJob {
     Broom.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     Dust_Hand.run(showAfter(delay + 1s));
-    room.hint().dragAfter(delay + 1s, {662.4, 59.5}, {187, 365.4});
+    // From the handle to where the bristles lie on the nearest heap, clear of the leaves.
+    room.hint().dragAfter(delay + 1s, {663, 236}, {300, 745});
   }
 
  private:
