@@ -133,7 +133,14 @@ std::shared_ptr<engine::Texture> Renderer::makeCanvas(engine::Size size, engine:
 void Renderer::paintScreen(engine::Size space, std::span<const Stamp> stamps) {
   const std::optional<int> age = bufferAge_();
   keepScreen(space, age.has_value());
-  changes_.push_front(changedPixels(space, stamps));
+  lastChange_.everywhere = repaintAll_;
+  std::vector<Box> change = changedPixels(space, stamps);
+  lastChange_.parts.clear();
+  const Vec2 corner{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)};
+  for (const Box& box : change) lastChange_.parts.push_back(box.moved(corner));
+  // Left unswapped, it is no frame that the window has shown, whose pixels could come back.
+  if (change.empty() && !swapsStillFrames_) return;
+  changes_.push_front(std::move(change));
   if (changes_.size() > framesRemembered) changes_.pop_back();
   toDevice_ = {{2 / space.width, 0}, {0, 2 / space.height}, {-1, -1}};
   toPixels_ = {{static_cast<float>(viewport_.width) / space.width, 0},

@@ -37,6 +37,15 @@ class Renderer : public engine::Graphics {
 
   /// The part of the window that is the game's screen; the rest is black.
   void setViewport(Viewport viewport) { viewport_ = viewport; }
+  /// Where the last frame differs from the one before it, in pixels of the window from its lower left corner.
+  struct Change {
+    std::vector<engine::Box> parts;  ///< which may overlap
+    /// Over all of the window, whose size the renderer does not know, as after a resize or a lost context.
+    bool everywhere = false;
+
+    bool any() const { return everywhere || !parts.empty(); }
+  };
+
   /// Asked before each frame. Unless told otherwise, the renderer asks the window of the current context.
   void setBufferAge(BufferAge age);
   /// Whether the window always holds the last frame, as one that is never swapped does; or says nothing of what it
@@ -44,6 +53,11 @@ class Renderer : public engine::Graphics {
   void setWindowKeepsFrames(bool keeps);
   /// Paints all of the next frame, as if nothing had been on the screen before.
   void repaintAll() { repaintAll_ = true; }
+  /// Whether the window is swapped after each of the next frames even if it changes nothing, as it is unless told
+  /// otherwise. If it is not, such a frame is painted nowhere, since the window shows it already; swapping it then
+  /// could show an older one. A frame that changes anything must be swapped either way.
+  void setSwapsStillFrames(bool swaps) { swapsStillFrames_ = swaps; }
+  const Change& lastChange() const { return lastChange_; }
   /// What was last painted on the screen, the top row first.
   std::vector<engine::Colour> readScreen() const;
 
@@ -128,6 +142,8 @@ class Renderer : public engine::Graphics {
   Damage::Repainted repainted_;
   /// Those of the last few frames, the newest first.
   std::deque<std::vector<engine::Box>> changes_;
+  Change lastChange_;
+  bool swapsStillFrames_ = true;
   bool repaintAll_ = true;
   std::map<std::string, Program, std::less<>> programs_;
   Batch batch_;

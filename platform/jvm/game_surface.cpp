@@ -71,6 +71,15 @@ JNIEXPORT jboolean JNICALL Java_org_tidycastle_engine_GameSurface_onDrawFrame(JN
   return onView(java, [&](JavaView& view) { return view.drawFrame(time) ? JNI_TRUE : JNI_FALSE; });
 }
 
+JNIEXPORT jboolean JNICALL Java_org_tidycastle_engine_GameSurface_frameChanged(JNIEnv* java, jclass) {
+  return onView(java, [](const JavaView& view) { return view.frameChanged() ? JNI_TRUE : JNI_FALSE; });
+}
+
+JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_swapChangedFramesOnly(JNIEnv* java, jclass,
+                                                                                    jboolean only) {
+  onView(java, [&](JavaView& view) { view.swapChangedFramesOnly(only == JNI_TRUE); });
+}
+
 JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_onTouchBegan(JNIEnv* java, jclass, jint pointer, jfloat x,
                                                                            jfloat y) {
   touch(java, JavaView::Touch::Began, pointer, x, y);

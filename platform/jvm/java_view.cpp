@@ -1,8 +1,10 @@
 #include "platform/jvm/java_view.h"
 
 #include <EGL/egl.h>
+#include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <set>
 #include <utility>
@@ -10,20 +12,40 @@
 #include "platform/gles/window_buffer.h"
 
 namespace platform {
+namespace {
+
+bool isContextCurrent() { return eglGetCurrentContext() != EGL_NO_CONTEXT; }
+
+/// The renderer may keep a picture of the whole screen, and paints it through a viewport.
+void checkSurface(int width, int height) {
+  if (!isContextCurrent()) throw std::runtime_error("no GL context is current");
+  GLint texture = 0;
+  std::array<GLint, 2> viewport{};
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport.data());
+  const GLint most = std::min({texture, viewport[0], viewport[1]});
+  if (width > most || height > most) {
+    throw std::runtime_error("a surface of " + std::to_string(width) + " x " + std::to_string(height) +
+                             " pixels is larger than the GL context can hold, which is " + std::to_string(most) +
+                             " on a side");
+  }
+}
+
+}  // namespace
 
 JavaView::JavaView(engine::Application& game, std::filesystem::path assets) : game_(game), assets_(std::move(assets)) {}
 
 void JavaView::surfaceCreated(int width, int height) {
+  checkSurface(width, height);
   hasSurface_ = true;
   keepWindowBufferThroughSwaps();
   if (runner_) {
     mayHaveLostContext_ = true;
+    // A new surface holds nothing of the game yet, even where nothing has changed.
+    runner_->renderer().repaintAll();
     return fit(width, height);
   }
-  if (!std::filesystem::is_directory(assets_)) throw std::runtime_error("no assets folder at " + assets_.string());
-  runner_.emplace(game_, assets_, [missing = std::set<std::string>()](const std::string& file) mutable {
-    if (missing.insert(file).second) std::clog << "W/assets: cannot load \"" << file << "\"\n";
-  });
+  start();
   fit(width, height);
   runner_->launch();
   // An activity may pause before its first surface comes.
@@ -31,7 +53,9 @@ void JavaView::surfaceCreated(int width, int height) {
 }
 
 void JavaView::surfaceChanged(int width, int height) {
-  if (runner_) fit(width, height);
+  if (!runner_) return;
+  checkSurface(width, height);
+  fit(width, height);
 }
 
 void JavaView::surfaceLost() {
@@ -42,16 +66,28 @@ void JavaView::surfaceLost() {
 }
 
 bool JavaView::drawFrame(std::int64_t nanoseconds) {
-  if (!runner_ || !hasSurface_) return true;
-  if (runner_->director().hasEnded()) return false;
-  if (paused_) return true;
+  frameChanged_ = false;
+  if (hasEnded_) return false;
+  if (!runner_ || !hasSurface_ || paused_) return true;
+  if (!isContextCurrent()) {
+    // The host may show whatever its buffer then holds.
+    runner_->renderer().repaintAll();
+    throw std::runtime_error("no GL context is current, so the frame is not drawn");
+  }
   if (std::exchange(mayHaveLostContext_, false)) runner_->renderer().recoverContext();
   const std::int64_t passed = lastFrame_ ? std::max<std::int64_t>(nanoseconds - *lastFrame_, 0) : 0;
   lastFrame_ = nanoseconds;
   runner_->advance(std::chrono::nanoseconds(passed));
-  // A view shows whatever is in its buffer after each frame, so each frame is drawn whether or not time went on.
-  runner_->draw();
-  return !runner_->director().hasEnded();
+  if (runner_->director().hasEnded()) {
+    // Now, while the context that holds its pictures is current; and the music stops with it.
+    runner_.reset();
+    finger_.reset();
+    hasEnded_ = true;
+    return false;
+  }
+  // Drawn whether or not time went on, since a host that swaps every frame shows whatever its buffer then holds.
+  frameChanged_ = runner_->draw(swap_);
+  return true;
 }
 
 void JavaView::touch(Touch phase, int pointer, engine::Vec2 pixel) {
@@ -77,18 +113,27 @@ void JavaView::keyReleased(int key) {
 }
 
 void JavaView::setPaused(bool paused) {
-  if (paused) keepCanvases();
   paused_ = paused;
   finger_.reset();
   lastFrame_.reset();
-  if (runner_) runner_->setInBackground(paused);
+  if (!runner_) return;
+  runner_->setInBackground(paused);
+  if (paused) keepCanvases();
 }
 
 void JavaView::keepCanvases() {
   // Without a current context there would be nothing to read, and what was kept before would be lost.
-  if (!runner_ || !hasSurface_ || eglGetCurrentContext() == EGL_NO_CONTEXT) return;
+  if (!runner_ || !hasSurface_ || !isContextCurrent()) return;
   runner_->renderer().keepCanvases();
   mayHaveLostContext_ = true;
+}
+
+void JavaView::start() {
+  if (!std::filesystem::is_directory(assets_)) throw std::runtime_error("no assets folder at " + assets_.string());
+  runner_.emplace(game_, assets_, [missing = std::set<std::string>()](const std::string& file) mutable {
+    if (missing.insert(file).second) std::clog << "W/assets: cannot load \"" << file << "\"\n";
+  });
+  hasEnded_ = false;
 }
 
 void JavaView::fit(int width, int height) {

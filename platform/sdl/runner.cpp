@@ -35,7 +35,11 @@ void Runner::fit(Viewport area) {
 
 int Runner::advance(engine::Seconds passed) { return director_.advance(passed); }
 
-void Runner::draw() { director_.draw(); }
+bool Runner::draw(Swap swap) {
+  graphics_.setSwapsStillFrames(swap == Swap::Always);
+  director_.draw();
+  return graphics_.lastChange().any();
+}
 
 void Runner::setInBackground(bool inBackground) {
   if (std::exchange(inBackground_, inBackground) == inBackground) return;

@@ -24,8 +24,12 @@ class Runner {
   void fit(Viewport area);
   /// Lets the time pass that has really passed, in the steps that fit into it, and returns how many it took.
   int advance(engine::Seconds passed);
-  /// Paints the frame as things stand.
-  void draw();
+  /// Whether the host swaps the window after a frame that changed nothing.
+  enum class Swap { Always, IfChanged };
+  /// Paints the frame as things stand, and answers whether it differs from the frame before it; if it does, the host
+  /// must swap the window. If it does not, the window shows it already: a host that swaps it `Always` loses nothing,
+  /// and one that swaps `IfChanged` must not swap it, since nothing has been painted.
+  bool draw(Swap swap = Swap::Always);
   /// In the background nothing happens and nothing sounds, and that time is never made up.
   void setInBackground(bool inBackground);
   bool isInBackground() const { return inBackground_; }

@@ -9,7 +9,7 @@ constexpr Cue Hammer_Sound{"Dorvak78_Metal1.mp3"};
 constexpr Burst RightChair_Particle = celebration({512.4, 565.2});
 constexpr Vec2 trayMiddle{646.8, 105.5};
 constexpr Vec2 nutHome{600, 271.3};
-constexpr Vec2 hammerHintFrom{626.4, 56.8};
+constexpr Vec2 hammerHintFrom{626.4, 72};
 
 class ChairLeg : public BalconyJob {
  public:
@@ -36,7 +36,7 @@ class ChairLeg : public BalconyJob {
     scenery.chair.closeUp.openOnTap();
     scenery.tray.comeIn(0.5s, {leg.held()});
     room.playAfter(0.5s, whooshSound);
-    room.awaitDrag(1.5s, Step::LegWaiting, {630, 64}, {384, 454.3});
+    room.awaitDrag(1.5s, Step::LegWaiting, {630, 72}, {384, 454.3});
   }
 
   void fit() {

@@ -36,7 +36,7 @@ class Diamonds : public BalconyJob {
     scenery.chairBack.closeUp.openOnTap();
     row.rise(0.5s);
     room.schedule(ToolBack_Sound, row.whooshes(0.5s));
-    room.awaitDrag(1.7s, Step::DiamondsWaiting, {211.2, 37}, {255.6, 494});
+    room.awaitDrag(1.7s, Step::DiamondsWaiting, {211.2, 72}, {255.6, 494});
   }
 
   void trySocket(std::size_t index, Node& ring) {

@@ -40,7 +40,7 @@ class Seeds : public BalconyJob {
     row.rise(2.1s);
     room.schedule(ToolBack_Sound, row.whooshes(2.1s));
     ring.run(showAfter(3.5s));
-    room.awaitDrag(3.5s, Step::SeedsWaiting, {57.6, 64}, {348, 314.6});
+    room.awaitDrag(3.5s, Step::SeedsWaiting, {57.6, 72}, {348, 314.6});
   }
 
   void carry(std::size_t kind) {

@@ -34,7 +34,7 @@ class Gold : public BalconyJob {
     room.schedule(ToolBack_Sound2, row.whooshes(delay, 0.2s));
     scenery.barPlate.comeIn(delay + 0.2s);
     hands.run(showAfter(delay + 1.2s));
-    room.awaitDrag(delay + 1.2s, Step::GoldWaiting, {228, 48.68}, {336, 242.48});
+    room.awaitDrag(delay + 1.2s, Step::GoldWaiting, {228, 72}, {336, 242.48});
   }
 
  private:
@@ -99,7 +99,7 @@ class Paint : public BalconyJob {
     scenery.pillar.paintPots.show();
     row.rise(delay);
     room.schedule(ToolBack_Sound, row.whooshes(delay));
-    room.awaitDrag(delay + 1.4s, Step::Painting, {64.8, 53.18}, {358.8, 348.85});
+    room.awaitDrag(delay + 1.4s, Step::Painting, {64.8, 72}, {358.8, 348.85});
   }
 
  private:

@@ -100,7 +100,8 @@ class Fire : public BedroomJob {
 
   void arrive(Seconds delay) override {
     Nodes{torch.held(), flame}.run(wait(delay), slideIn(toTheRight));
-    room.awaitDrag(delay + 1s, Step::FireToolWaiting, {64.8, 40.6}, {362.4, 535.4});
+    // From the torch's handle to where its flame meets the logs.
+    room.awaitDrag(delay + 1s, Step::FireToolWaiting, {122.4, 154.3}, {268.2, 348.9});
   }
 
  private:

@@ -37,7 +37,7 @@ class Conveyor : public BedroomJob {
   void arrive(Seconds delay) override {
     panel.run(wait(delay), slideIn(toTheTop));
     room.schedule(Wardrobe_Start, delay + 1s);
-    room.awaitDrag(delay + 1s, Step::ConveyorRunning, {675.6, 56.8}, {265.2, 605.7});
+    room.awaitDrag(delay + 1s, Step::ConveyorRunning, {675.6, 74.8}, {265.2, 605.7});
   }
 
  private:

@@ -25,7 +25,8 @@ Match::Match(StepRoom& room, Setup setup)
 
 void Match::offerFlame(const Nodes& targets, Vec2 hintTo) const {
   targets.run(showAfter(2s));
-  burning.room().awaitDrag(2s, burning.waitingStep(), {446.4, 94.6}, hintTo);
+  // The hint takes the lit match by its stick, below the flame, where it rests after the strike.
+  burning.room().awaitDrag(2s, burning.waitingStep(), {505.2, 115.4}, hintTo);
 }
 
 void Match::lightWick() const {

@@ -62,7 +62,8 @@ class Fire : public GateJob {
 
   void arrive(Seconds delay) override {
     Nodes{match.box, match.stick}.run(wait(delay), slideIn(inward));
-    room.awaitDrag(delay + 1s, Step::StickWaiting, {620, 89.2}, {355.2, 102.8});
+    // The hint takes the match by its stick, where it lies on the tray beside the box.
+    room.awaitDrag(delay + 1s, Step::StickWaiting, {672, 113.2}, {355.2, 102.8});
   }
 
  private:

@@ -30,9 +30,31 @@ class InJavaView : public testing::Test {
   ScratchFolder preferences;
 };
 
+// The host's classes and its view are written from the page that tells a host's author how to wire one, and from
+// nothing else; this holds the classes up against it.
+TEST_F(InJavaView, TheTestHostHasWhatTheJavaHostPageAsksWithItsSignatures) {
+  JavaHost backstage(testjava::java(), "testhost/Recorder", "");
+  backstage.tell(app::Host::Class::Ads, "checkWiring", {TIDY_HOST_PAGE, TIDY_AD_CLASS_NAME, TIDY_ACTIVITY_CLASS});
+  EXPECT_EQ(backstage.ask(app::Host::Class::Ads, "outcome"), "");
+}
+
 TEST_F(InJavaView, PlaysFromTheSplashIntoTheGateAndCutsTheFirstCreeper) { EXPECT_EQ(play("intoTheGate"), "played"); }
 
-TEST_F(InJavaView, TheBackKeyOnTheSplashEndsTheGame) { EXPECT_EQ(play("endOnTheSplash"), "played"); }
+TEST_F(InJavaView, TheBackKeyOnTheSplashEndsTheGameInSilenceAndTheNextSurfaceStartsItAgain) {
+  EXPECT_EQ(play("endOnTheSplash"), "played");
+}
+
+TEST_F(InJavaView, RefusesAFrameOrASurfaceWithoutAGlContextAndThenDrawsInFull) {
+  EXPECT_EQ(play("withoutAContext"), "played");
+}
+
+TEST_F(InJavaView, RefusesASurfaceTooLargeForTheContextAndPausesAfterwards) {
+  EXPECT_EQ(play("impossibleSizes"), "played");
+}
+
+TEST_F(InJavaView, TellsWhetherAFrameChangedAnythingAndPaintsNothingForOneThatDidNotIfTheHostSkipsItsSwap) {
+  EXPECT_EQ(play("stillPopup"), "played");
+}
 
 }  // namespace
 }  // namespace platform

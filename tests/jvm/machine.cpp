@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/jvm/java_host.h"
+#include "tests/jvm/music.h"
 #include "tests/jvm/offscreen_gl.h"
 
 namespace testjava {
@@ -38,6 +39,7 @@ JavaVM& machine() {
     if (JNI_CreateJavaVM(&created, &environment, &arguments) != JNI_OK) throw std::runtime_error("Java did not start");
     mainThread = static_cast<JNIEnv*>(environment);
     registerOffscreenGl(*mainThread);
+    registerMusic(*mainThread);
     platform::JavaHost(*mainThread, "testhost/Recorder", "")
         .tell(app::Host::Class::Ads, "startHost", {TIDY_HOST_CLASS_PATH, TIDY_ACTIVITY_CLASS, TIDY_GAME_LIBRARY});
     return created;

@@ -79,6 +79,23 @@ jboolean JNICALL replace(JNIEnv* /*java*/, jclass /*owner*/, jint width, jint he
   return made ? JNI_TRUE : JNI_FALSE;
 }
 
+/// Leaves the calling thread without a current context.
+void JNICALL release(JNIEnv* /*java*/, jclass /*owner*/) {
+  eglMakeCurrent(current.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+/// Makes the surface and its context current on the calling thread.
+jboolean JNICALL makeCurrent(JNIEnv* /*java*/, jclass /*owner*/) {
+  return eglMakeCurrent(current.display, current.surface, current.surface, current.context);
+}
+
+/// Paints the whole screen black, as a buffer of no use may come.
+void JNICALL blacken(JNIEnv* /*java*/, jclass /*owner*/) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 /// The whole screen, the top row first, as 0xRRGGBB.
 jintArray JNICALL pixels(JNIEnv* java, jclass /*owner*/) {
   EGLint width = 0;
@@ -107,11 +124,19 @@ void registerOffscreenGl(JNIEnv& java) {
   std::array<char, 8> openSignature{"(II[I)Z"};
   std::array<char, 8> replaceName{"replace"};
   std::array<char, 6> replaceSignature{"(II)Z"};
+  std::array<char, 8> releaseName{"release"};
+  std::array<char, 12> makeCurrentName{"makeCurrent"};
+  std::array<char, 8> blackenName{"blacken"};
+  std::array<char, 4> voidSignature{"()V"};
+  std::array<char, 4> booleanSignature{"()Z"};
   std::array<char, 7> pixelsName{"pixels"};
   std::array<char, 5> pixelsSignature{"()[I"};
   const std::array natives{
       JNINativeMethod{openName.data(), openSignature.data(), reinterpret_cast<void*>(open)},
       JNINativeMethod{replaceName.data(), replaceSignature.data(), reinterpret_cast<void*>(replace)},
+      JNINativeMethod{releaseName.data(), voidSignature.data(), reinterpret_cast<void*>(release)},
+      JNINativeMethod{makeCurrentName.data(), booleanSignature.data(), reinterpret_cast<void*>(makeCurrent)},
+      JNINativeMethod{blackenName.data(), voidSignature.data(), reinterpret_cast<void*>(blacken)},
       JNINativeMethod{pixelsName.data(), pixelsSignature.data(), reinterpret_cast<void*>(pixels)}};
   jclass owner = java.FindClass("testhost/OffscreenGl");
   java.RegisterNatives(owner, natives.data(), natives.size());

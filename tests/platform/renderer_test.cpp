@@ -2,8 +2,10 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -535,6 +537,56 @@ TEST_F(Screen, ASwappedWindowIsPaintedWhereverItsPixelsAreOutOfDate) {
     putOnWindow(age > 0 && age <= frame ? inFull[frame - age] : std::vector(inFull[frame].size(), red));
     EXPECT_TRUE(offscreen.capture() == inFull[frame]) << "frame " << frame << ", pixels " << age << " frames old";
   }
+}
+
+// A host may leave out the swap of a frame that changed nothing, if it says so, and swap another all the same, as after
+// an expose. Through a chain of two or three buffers that say how old they are, or of two that say nothing and come
+// back from a swap holding anything, the window then shows every frame as painted in full.
+TEST_F(Screen, AWindowSwappedOnlyWhenItsFrameChangedShowsEveryFrame) {
+  auto& renderer = dynamic_cast<Renderer&>(offscreen.graphics());
+  addSquare(layer(), blue, middle, {.scale = 5});
+  Sprite& glider = addSquare(layer(), red, {100, 200});
+  // Where it moves; each frame of a run after the first changes nothing.
+  const std::vector<float> places{0, 1, 1, 1, 1, 2, 3, 3, 4, 4, 4, 4, 4, 5, 6, 6, 6, 7};
+  const std::set<std::size_t> exposed{3, 10, 11};
+  const auto setUp = [&](std::size_t frame) { glider.setPosition({100 + 40 * places[frame], 200}); };
+  std::vector<std::vector<Colour>> inFull;
+  for (std::size_t frame = 0; frame < places.size(); ++frame) {
+    setUp(frame);
+    renderer.repaintAll();
+    inFull.push_back(offscreen.capture());
+  }
+  const std::vector<Colour> anything(inFull.front().size(), red);
+  for (const auto& [buffers, tellsAge] : {std::pair{2U, true}, {3U, true}, {2U, false}}) {
+    struct Buffer {
+      std::vector<Colour> pixels;
+      int swappedAt = -1;  ///< never
+    };
+    std::deque<Buffer> chain(buffers, {anything});  // the one painted on first
+    int swaps = 0;
+    renderer.setBufferAge([&, tellsAge = tellsAge]() -> std::optional<int> {
+      if (!tellsAge) return std::nullopt;
+      return chain.front().swappedAt < 0 ? 0 : swaps - chain.front().swappedAt + 1;
+    });
+    renderer.repaintAll();
+    for (std::size_t frame = 0; frame < places.size(); ++frame) {
+      setUp(frame);
+      renderer.setSwapsStillFrames(exposed.contains(frame));
+      putOnWindow(chain.front().pixels);
+      chain.front().pixels = offscreen.capture();
+      const bool changed = renderer.lastChange().any();
+      EXPECT_EQ(changed, frame == 0 || places[frame] != places[frame - 1]) << "frame " << frame;
+      if (changed || exposed.contains(frame)) {
+        chain.front().swappedAt = ++swaps;
+        chain.push_back(std::move(chain.front()));
+        chain.pop_front();
+        if (!tellsAge) chain.front().pixels = anything;
+      }
+      EXPECT_TRUE(chain.back().pixels == inFull[frame])
+          << "frame " << frame << " of " << buffers << " buffers" << (tellsAge ? "" : " that say nothing");
+    }
+  }
+  renderer.setSwapsStillFrames(true);
 }
 
 TEST_F(Screen, BadFilesAreNamedAndDrawNothing) {

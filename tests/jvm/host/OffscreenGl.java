@@ -8,6 +8,15 @@ public class OffscreenGl {
   /** Loses the surface and its context, with all that the context held, and makes new ones current. */
   public static native boolean replace(int width, int height);
 
+  /** Leaves the calling thread without a current context. */
+  public static native void release();
+
+  /** Makes the surface and its context current on the calling thread. */
+  public static native boolean makeCurrent();
+
+  /** Paints the whole screen black, as a buffer of no use may come. */
+  public static native void blacken();
+
   /** The whole screen, the top row first, each pixel as 0xRRGGBB. */
   public static native int[] pixels();
 }

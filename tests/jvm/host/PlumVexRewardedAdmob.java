@@ -1,6 +1,6 @@
 package com.sdk.plumvex;
 
-/** Reports each reward event from a thread of its own. */
+/** The reward class as the Java host's page asks for it. It reports each event from a thread of its own. */
 public class PlumVexRewardedAdmob {
   private static native void PlumVexOnRewardADLoaded();
   private static native void PlumVexOnRewardAdFailedToLoad();

@@ -68,6 +68,13 @@ public class Recorder {
 
   static String outcome() { return outcome; }
 
+  static ClassLoader hostLoader() { return host; }
+
+  /** Holds the host up against the page that tells how to wire one; `outcome` lists what differs. */
+  static void checkWiring(String page, String adClass, String activityClass) throws Exception {
+    outcome = Wiring.check(page, adClass, activityClass);
+  }
+
   private static void run(String className, String name, String... arguments) throws Exception {
     Class<?>[] types = new Class<?>[arguments.length];
     java.util.Arrays.fill(types, String.class);

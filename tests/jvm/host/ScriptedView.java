@@ -4,13 +4,14 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import org.tidycastle.engine.GameSurface;
+import testhost.Music;
 import testhost.OffscreenGl;
 import testhost.Recorder;
 
 /**
- * Plays as a Java view would, through the game's natives alone: frames with their moments, touches in pixels from the
- * upper left corner, the back key, and the activity's pauses. Time is the view's to give, so the plays take no longer
- * than drawing takes.
+ * Plays as a Java view would, wired from the Java host's page alone, through the game's natives: frames with their
+ * moments, touches in pixels from the upper left corner, the back key, and the activity's pauses, all on the one thread
+ * that draws with the context current. Time is the view's to give, so the plays take no longer than drawing takes.
  */
 final class ScriptedView {
   private static final int WIDTH = 480;
@@ -86,15 +87,127 @@ final class ScriptedView {
     GameSurface.onSurfaceLost();
   }
 
-  /** The back key on the splash ends the game, and the view hears of it. Other keys are the system's. */
+  /**
+   * The back key on the splash ends the game, and the view hears of it; the music stops with it. Other keys are the
+   * system's. The process lives on, as a phone's does, and the next launch starts the game afresh.
+   */
   static void endOnTheSplash() {
     start();
     pass(1);
+    expect(Music.isHeard(), "the music plays");
     final int volumeUp = 24;
     GameSurface.onKeyReleased(volumeUp);
     expect(draw(FRAME), "the game goes on");
     GameSurface.onKeyReleased(GameSurface.BACK_KEY);
     expect(!draw(FRAME), "the game has ended");
+    expect(!Music.isHeard(), "the music stops at the end");
+    GameSurface.onPause();
+    GameSurface.onResume();
+    expect(!Music.isHeard() && !draw(FRAME), "the ended game stays silent and ended");
+    GameSurface.onPause();
+    GameSurface.onSurfaceLost();
+
+    expect(OffscreenGl.replace(WIDTH, HEIGHT), "no new GL context");
+    heard.clear();
+    GameSurface.onResume();
+    GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
+    GameSurface.onSurfaceChanged(WIDTH, HEIGHT);
+    expect(draw(FRAME), "the game starts again");
+    expect(Music.isHeard(), "the music plays again");
+    awaitCall("isLoadinterstitialAd", 5);
+    awaitCall("hideBanner", 10);  // the title
+  }
+
+  /**
+   * A frame, or a surface, without a current GL context is refused, on the view's thread or another; the next frame
+   * with one draws all of the screen.
+   */
+  static void withoutAContext() {
+    start();
+    pass(4);
+    draw(FRAME);
+    final int[] shown = screen();
+    OffscreenGl.release();
+    refused(() -> GameSurface.onDrawFrame(now), "no GL context is current");
+    refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no GL context is current");
+    refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT), "no GL context is current");
+    expect(OffscreenGl.makeCurrent(), "the context cannot be made current again");
+    final Throwable[] elsewhere = new Throwable[1];
+    final Thread other = new Thread(() -> elsewhere[0] = failureOf(() -> GameSurface.onDrawFrame(now)));
+    other.start();
+    try {
+      other.join();
+    } catch (InterruptedException interrupted) {
+      throw new AssertionError(interrupted);
+    }
+    expect(elsewhere[0] != null && elsewhere[0].getMessage().contains("no GL context is current"),
+        "a frame from a thread without the context is refused: " + elsewhere[0]);
+
+    OffscreenGl.blacken();
+    expect(draw(0), "the game goes on");
+    expect(Arrays.equals(screen(), shown), "the next frame draws the whole screen as it was");
+  }
+
+  /**
+   * A surface larger than the context can hold is refused, and the game goes on at the size it had; the pause that
+   * follows silences it.
+   */
+  static void impossibleSizes() {
+    start();
+    pass(4);
+    draw(FRAME);
+    final int[] shown = screen();
+    for (int side : new int[] {100_000, Integer.MAX_VALUE}) {
+      refused(() -> GameSurface.onSurfaceChanged(side, side), "a surface of " + side + " x " + side + " pixels");
+    }
+    refused(() -> GameSurface.onSurfaceChanged(WIDTH, 100_000), "larger than the GL context can hold");
+    expect(draw(0) && Arrays.equals(screen(), shown), "the game is drawn at the size it had");
+    GameSurface.onPause();
+    expect(!Music.isHeard(), "the pause silences the game");
+    GameSurface.onResume();
+    expect(Music.isHeard(), "the music comes back");
+  }
+
+  /**
+   * The leave popup stands still. A host that swaps every frame has each frame whole in its buffer; one that swaps
+   * only the frames that changed gets nothing painted for the others, until the popup closes or a new surface comes.
+   */
+  static void stillPopup() {
+    start();
+    awaitCall("hideBanner", 10);
+    pass(3);
+    tapDesign(178, 421);  // Play
+    pass(5.5);
+    tapDesign(620, 940);  // the gate's button
+    awaitCall("interstitialAd", 3);
+    pass(3);
+    GameSurface.onKeyReleased(GameSurface.BACK_KEY);
+    awaitCall("showRectangleBanner 1", 0.1);
+    pass(1.5);
+    expect(draw(FRAME) && GameSurface.frameChanged() == false, "the popup stands still");
+    final int[] popup = screen();
+
+    OffscreenGl.blacken();
+    expect(draw(FRAME) && !GameSurface.frameChanged(), "nothing changes");
+    expect(Arrays.equals(screen(), popup), "a frame that changed nothing is still whole in the buffer");
+
+    GameSurface.swapChangedFramesOnly(true);
+    OffscreenGl.blacken();
+    final int[] black = screen();
+    for (int frame = 0; frame < 60; ++frame) {
+      expect(draw(FRAME) && !GameSurface.frameChanged(), "nothing changes, frame " + frame);
+    }
+    expect(Arrays.equals(screen(), black), "nothing is painted for a frame that changed nothing");
+    GameSurface.onSurfaceLost();
+    GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
+    expect(draw(FRAME) && GameSurface.frameChanged(), "a new surface is painted");
+    expect(Arrays.equals(screen(), popup), "all of it");
+
+    touch(Phase.BEGAN, 0, 384, 63);  // No
+    expect(GameSurface.frameChanged(), "the popup goes");
+    GameSurface.onPause();
+    expect(draw(FRAME) && !GameSurface.frameChanged(), "a paused game draws nothing");
+    GameSurface.onResume();
   }
 
   private static void start() {
@@ -182,6 +295,22 @@ final class ScriptedView {
     String calls = Recorder.takeCalls();
     if (!calls.isEmpty()) heard.addAll(List.of(calls.split(", ")));
     return goesOn;
+  }
+
+  /** Expects the call to throw, with a message that says why. */
+  private static void refused(Runnable call, String why) {
+    final Throwable failure = failureOf(call);
+    expect(failure instanceof IllegalStateException && failure.getMessage().contains(why),
+        "refused because " + why + ", but " + failure);
+  }
+
+  private static Throwable failureOf(Runnable call) {
+    try {
+      call.run();
+      return null;
+    } catch (RuntimeException failure) {
+      return failure;
+    }
   }
 
   private static void expect(boolean truth, String what) {
