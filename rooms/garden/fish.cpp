@@ -200,6 +200,8 @@ class FishBack : public GardenJob {
     room.setStep(Step::FishBack);
     Nodes{pond.Fish_Bowl, pond.Fish_Bowl_Water}.run(wait(0.5s), slideOut(toTheLeft));
     pond.Pond_Popup.closeAfter(1.5s);
+    // Behind the close-up, the garden's pond is as clear as the close-up leaves it.
+    scenery.lawn.Pond.setPicture("Bg_water_cleanpck.png");
     // These fish lie in the room, so they have to shrink with the close-up by themselves.
     pond.Net_Fish.run(wait(1.5s), together(shrinkAway(), moveTo(0.5s, screenCentre)));
     room.schedule(room.Etc_Method, 2s);

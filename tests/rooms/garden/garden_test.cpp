@@ -109,6 +109,15 @@ TEST_F(Garden, CheckpointsCountForABrushFromTheOtherPage) {
   EXPECT_TRUE(isShown("done_button"));
 }
 
+TEST_F(Garden, ThePondIsGreenUntilItsCloseUpHasClearedIt) {
+  EXPECT_TRUE(isShown("Bg_waterpck.png"));
+  playTo(Step::FishGoingBack);
+  EXPECT_TRUE(isShown("Bg_waterpck.png")) << "behind the close-up";
+  playTo(Step::BirdHouseWaiting);
+  EXPECT_TRUE(isShown("Bg_water_cleanpck.png"));
+  EXPECT_FALSE(isShown("Bg_waterpck.png"));
+}
+
 TEST_F(Garden, TheBirdHouseLeavesItsCloseUpInTheColourItWasPainted) {
   playTo(Step::Painting);
   const auto paint = [this](Vec2 brush) {
