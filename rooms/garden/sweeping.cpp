@@ -21,6 +21,10 @@ class Sweeping : public GardenJob {
     Dust_Hand.run(showAfter(delay + 1s));
     // From the handle to where the bristles lie on the nearest heap, clear of the leaves.
     room.hint().dragAfter(delay + 1s, {663, 236}, {300, 745});
+    // The broom may be taken as it slides in, and then the hint must not follow.
+    room.after(delay + 1s, [this] {
+      if (!room.isAt(Step::BroomWaiting)) room.hint().dismiss();
+    });
   }
 
  private:

@@ -52,6 +52,17 @@ TEST_F(Garden, AFinishedToolNeverWaitsAgainAndLeavesTheScreen) {
   }
 }
 
+TEST_F(Garden, ABroomTakenAsItSlidesInIsNotFollowedByTheHint) {
+  game.wait(0.6s);
+  pull(sprite("dust_broompck.png").box().centre(), {600, 250});
+  ASSERT_TRUE(isAt(Step::BroomInHand));
+  game.wait(1.5s);
+  EXPECT_FALSE(isShown("pointer"));
+  game.up();
+  game.wait(0.6s);
+  EXPECT_TRUE(isShown("pointer")) << "once the broom is home again";
+}
+
 TEST_F(Garden, ALoadedNetCaughtInFlightKeepsItsPlaceAndItsFishWriggles) {
   playTo(Step::FishNetWaiting);
   pull({613, 278}, {610, 518});
