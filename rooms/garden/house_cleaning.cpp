@@ -115,7 +115,8 @@ class HouseDust : public GardenJob {
     handOver(2s);
   }
 
-  Sprites House_Dust_Hand = room.handMarkers({{735.6, 777.9}, {462, 966.3}, {211.2, 634.6}});
+  // Each fingertip lands on its dust inside the reach of the brush that takes it away.
+  Sprites House_Dust_Hand = room.handMarkers({{679.8, 689.8}, {389.8, 859.8}, {174.8, 504.8}});
   Sprites House_Dust_Zone{room.hitBox({673.2, 534.5}, {2, 8}, zoneZ), room.hitBox({320.4, 795.9}, 3, zoneZ),
                           room.hitBox({93.6, 409.2}, {2, 5}, zoneZ)};
   Bar& House_Dust_Bar = scenery.Bar_Back.addBar();

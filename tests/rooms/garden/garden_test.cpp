@@ -63,6 +63,40 @@ TEST_F(Garden, ABroomTakenAsItSlidesInIsNotFollowedByTheHint) {
   EXPECT_TRUE(isShown("pointer")) << "once the broom is home again";
 }
 
+/// A marker is drawn at half size and turned to point at its dirt; its fingertip reaches this far from its middle.
+constexpr float markerReach = 77.5;
+
+Vec2 fingertipOf(const Sprite& marker) { return turning(marker.rotation()).apply({0, markerReach}); }
+
+TEST_F(Garden, RubbingWhereAMarkerPointsWearsItsDirt) {
+  struct RubbedDirt {
+    Step waiting;
+    const char* tool;
+    Vec2 workingEnd;  ///< from the finger
+    const char* dirt;
+  };
+  for (const auto& [waiting, tool, workingEnd, dirt] :
+       {RubbedDirt{Step::BroomWaiting, "dust_broompck.png", {35, -150}, "garden_dust_0"},
+        {Step::WebRemoverWaiting, "spider_tool_removepck.png", {-150, 190}, "spider_0"},
+        {Step::DustBrushWaiting, "dust_remove_brushpck.png", {}, "dust_09"}}) {
+    SCOPED_TRACE(tool);
+    if (!isAt(waiting)) playTo(waiting);
+    game.wait(1.1s);
+    const auto markers = game.shown("Hand_Indicator");
+    const auto dirts = game.shown(dirt);
+    ASSERT_EQ(markers.size(), dirts.size());
+    for (std::size_t index = 0; index < markers.size(); ++index) {
+      const Vec2 finger = markers[index]->position() + fingertipOf(*markers[index]) - workingEnd;
+      const int before = dirts[index]->opacity();
+      pull(sprite(tool).position(), finger);
+      scrub(finger, 4);
+      game.up();
+      EXPECT_LT(dirts[index]->opacity(), before) << "marker " << index;
+      game.wait(1s);
+    }
+  }
+}
+
 TEST_F(Garden, ALoadedNetCaughtInFlightKeepsItsPlaceAndItsFishWriggles) {
   playTo(Step::FishNetWaiting);
   pull({613, 278}, {610, 518});
