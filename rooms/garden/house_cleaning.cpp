@@ -16,7 +16,8 @@ class Apples : public GardenJob {
   void arrive(Seconds delay) override {
     bin.run(wait(delay), slideIn(binInward));
     trash.start(delay);
-    room.awaitDrag(delay + 1s, Step::ApplesWaiting, {228, 224.5}, {280.8, 89.2});
+    // An apple hangs from the finger by its right side.
+    room.awaitDrag(delay + 1s, Step::ApplesWaiting, {282, 271.3}, {280.8, 89.2});
   }
 
  private:

@@ -123,7 +123,7 @@ class LeafPile : public GardenJob {
 
   void arrive(Seconds delay) override {
     dustbin.run(wait(delay), slideIn(toTheRight));
-    room.awaitDrag(delay + 1s, Step::PileWaiting, {319.2, 534.5}, {75.6, 126.2});
+    room.awaitDrag(delay + 1s, Step::PileWaiting, lawn.Leaf_Pile.position(), {75.6, 126.2});
   }
 
  private:
