@@ -124,6 +124,19 @@ TEST_F(Garden, AnEggCaughtInFlightLandsInTheBowl) {
   EXPECT_EQ(egg.globalZ(), 5);
 }
 
+TEST_F(Garden, AnEggLetGoIsHintedFromItsOwnPlaceInTheNest) {
+  playTo(Step::EggsGoingOut);
+  pull({543.6, 232.6}, {700.8, 77.5});
+  game.up();
+  game.wait(1.1s);
+  pull({381.6, 233.5}, {450, 150});
+  game.up();
+  game.wait(0.55s);
+  const Sprite& pointer = sprite("pointerpck.png");
+  ASSERT_TRUE(isShown("pointer"));
+  EXPECT_LT(length(pointer.position() - Vec2{381.6, 233.5}), 20) << "not where the first egg lay";
+}
+
 TEST_F(Garden, ABrushCaughtInFlightStaysInHandAndACancelledOneFallsSilent) {
   playTo(Step::Painting);
   pull({692, 722}, {300, 400});
