@@ -63,6 +63,17 @@ TEST_F(Garden, ABroomTakenAsItSlidesInIsNotFollowedByTheHint) {
   EXPECT_TRUE(isShown("pointer")) << "once the broom is home again";
 }
 
+TEST_F(Garden, ABroomLetGoIsHintedToAHeapThatIsStillThere) {
+  game.wait(1.1s);
+  pull({663, 236}, {300, 745});
+  scrub({300, 745}, 90);
+  ASSERT_EQ(game.shown("Hand_Indicator").size(), 2) << "the first heap is swept";
+  game.up();
+  game.wait(2.45s);
+  ASSERT_TRUE(isShown("pointer"));
+  EXPECT_LT(length(sprite("pointerpck.png").position() - Vec2{600, 560}), 20) << "near the end of its slide";
+}
+
 /// A marker is drawn at half size and turned to point at its dirt; its fingertip reaches this far from its middle.
 constexpr float markerReach = 77.5;
 
