@@ -31,13 +31,13 @@ class Chandelier : public BathJob {
   void open() {
     chandelier.closeUp.openOnTap();
     bringIn(match, 0.5s);
-    room.awaitDrag(1.5s, Step::LastStickWaiting, {90, 103.7}, {393.7, 66.9});
+    room.awaitDrag(1.5s, Step::LastStickWaiting, byTheStick, headOnTheRing);
   }
 
   void catchFire() {
     retire(match.ring);
     room.schedule(match.FireBurning_Sound, 1s);
-    match.offerFlame(rings, {130.8, 665.2});
+    match.offerFlame(rings, flameOn(rings[0].position()));
   }
 
   void light(std::size_t wick) {
@@ -54,6 +54,8 @@ class Chandelier : public BathJob {
     Nodes{match.box, match.stick, match.flame}.run(wait(3s), slideOut(toTheRight));
     match.crackling.stop();
     chandelier.closeUp.closeAfter(4s);
+    // The room's chandelier burns as the close-up left it.
+    scenery.fittings.chandelierLights.run(showAfter(4s));
     scenery.nextButton.stopActions();
     scenery.nextButton.run(wait(4.5s), moveTo(1s, {173, 955.5}));
     room.schedule(room.View_End_Method, 4.5s);

@@ -62,7 +62,6 @@ struct Stroke {
   Step waiting;
   Seconds ringShows;
   Seconds hintAfter;
-  Vec2 hintFrom;
   Vec2 hintTo;
   Vec2 trowelAt;
   Vec2 loadAt;
@@ -71,12 +70,15 @@ struct Stroke {
 };
 
 constexpr auto strokes = std::to_array<Stroke>({
-    // waiting, ring shows, hint after, from, to, trowel at, load at, dabs, sweep
-    {Step::Stroke1Waiting, 2s, 2s, {172.8, 168.6}, {417.4, 437.9}, {402, 491.3}, {333.6, 419.2}, 1, 150},
-    {Step::Stroke2Waiting, 1s, 1s, {186, 152.3}, {204.9, 537.5}, {247.2, 583.2}, {180, 512}, 2, 370},
-    {Step::Stroke3Waiting, 1s, 1s, {177.6, 165.9}, {427.6, 637.4}, {399.6, 686.1}, {332.4, 613.1}, 1, 150},
-    {Step::Stroke4Waiting, 1s, 1s, {188.4, 159.5}, {201.6, 720}, {250.8, 778.8}, {184.8, 706.7}, 2, 370},
+    // waiting, ring shows, hint after, to, trowel at, load at, dabs, sweep
+    {Step::Stroke1Waiting, 2s, 2s, {417.4, 437.9}, {402, 491.3}, {333.6, 419.2}, 1, 150},
+    {Step::Stroke2Waiting, 1s, 1s, {204.9, 537.5}, {247.2, 583.2}, {180, 512}, 2, 370},
+    {Step::Stroke3Waiting, 1s, 1s, {427.6, 637.4}, {399.6, 686.1}, {332.4, 613.1}, 1, 150},
+    {Step::Stroke4Waiting, 1s, 1s, {201.6, 720}, {250.8, 778.8}, {184.8, 706.7}, 2, 370},
 });
+
+/// Each new brick waits on the ledge, and its hint starts on it and ends on the brick's ring.
+constexpr Vec2 onTheBrick{595, 120};
 
 /// What a laid brick calls in.
 enum class Then { NextStroke, NextBrick, Torch };
@@ -88,19 +90,17 @@ struct Brick {
   Seconds ringShows;
   bool comesWithASound;
   Seconds hintAfter;
-  Vec2 hintFrom;
-  Vec2 hintTo;
   Then then;
 };
 
 constexpr auto bricks = std::to_array<Brick>({
-    // waiting, icon slides in, ring shows, with a sound, hint after, from, to, then
-    {Step::Brick1Waiting, 2.5s, 3.5s, true, 3.5s, {567.6, 71.2}, {380.4, 395.7}, Then::NextStroke},
-    {Step::Brick2Waiting, 3.5s, 4.5s, true, 4.5s, {559.2, 69.4}, {208.8, 495.8}, Then::NextBrick},
-    {Step::Brick3Waiting, 1s, 2s, true, 2s, {574.8, 70.3}, {513.6, 482.3}, Then::NextStroke},
-    {Step::Brick4Waiting, 2.5s, 3.5s, true, 3.5s, {566.4, 76.6}, {380.4, 588.6}, Then::NextStroke},
-    {Step::Brick5Waiting, 3.5s, 4.5s, true, 4.5s, {571.2, 72.1}, {236.4, 682.4}, Then::NextBrick},
-    {Step::Brick6Waiting, 1s, 1s, false, 2s, {566.4, 65.8}, {474, 677.9}, Then::Torch},
+    // waiting, icon slides in, ring shows, with a sound, hint after, then
+    {Step::Brick1Waiting, 2.5s, 3.5s, true, 3.5s, Then::NextStroke},
+    {Step::Brick2Waiting, 3.5s, 4.5s, true, 4.5s, Then::NextBrick},
+    {Step::Brick3Waiting, 1s, 2s, true, 2s, Then::NextStroke},
+    {Step::Brick4Waiting, 2.5s, 3.5s, true, 3.5s, Then::NextStroke},
+    {Step::Brick5Waiting, 3.5s, 4.5s, true, 4.5s, Then::NextBrick},
+    {Step::Brick6Waiting, 1s, 1s, false, 2s, Then::Torch},
 });
 
 class Masonry : public BathJob {
@@ -123,7 +123,7 @@ class Masonry : public BathJob {
 
   void arrive(Seconds delay) override {
     scenery.cementTray.comeIn(delay, {bowl, icon});
-    room.awaitDrag(delay + 1s, Step::TrowelWaiting, {219.6, 35.2}, {249.7, 246.8});
+    room.awaitDrag(delay + 1s, Step::TrowelWaiting, {325, 120}, {249.7, 246.8});
   }
 
  private:
@@ -140,7 +140,8 @@ class Masonry : public BathJob {
     const Stroke& stroke = strokes[row];
     fullTrowel.waitAt(stroke.waiting);
     strokeRings[row].run(showAfter(stroke.ringShows));
-    room.awaitDrag(stroke.hintAfter, stroke.waiting, stroke.hintFrom, stroke.hintTo);
+    // The hint takes the trowel by its load of cement.
+    room.awaitDrag(stroke.hintAfter, stroke.waiting, loadHome, stroke.hintTo);
   }
 
   void spread(const Stroke& stroke) {
@@ -163,7 +164,7 @@ class Masonry : public BathJob {
     heldBricks[laid].held().run(wait(brick.slidesIn), slideIn(toTheLeft));
     if (brick.comesWithASound) room.schedule(ToolCome_Sound, brick.slidesIn);
     brickRings[laid].run(showAfter(brick.ringShows));
-    room.awaitDrag(brick.hintAfter, brick.waiting, brick.hintFrom, brick.hintTo);
+    room.awaitDrag(brick.hintAfter, brick.waiting, onTheBrick, brickRings[laid].position());
   }
 
   void lay() {
@@ -219,7 +220,7 @@ class Torch : public BathJob {
   void arrive(Seconds delay) override {
     icon.run(wait(delay), slideIn(toTheRight));
     scenery.barPlate.comeIn(delay);
-    room.awaitDrag(delay + 1s, Step::TorchWaiting, {139.2, 51.4}, {380.4, 547.2});
+    room.awaitDrag(delay + 1s, Step::TorchWaiting, {226, 110}, {380.4, 547.2});
   }
 
  private:

@@ -50,14 +50,14 @@ class CandleFire : public BathJob {
 
   void arrive(Seconds delay) override {
     bringIn(match, delay);
-    room.awaitDrag(delay + 1s, Step::StickWaiting, {82.8, 89.2}, {400.2, 102.8});
+    room.awaitDrag(delay + 1s, Step::StickWaiting, byTheStick, headOnTheRing);
   }
 
  private:
   void catchFire() {
     retire(match.ring);
     room.schedule(match.FireBurning_Sound, 1s);
-    match.offerFlame({wick}, {374.4, 687.8});
+    match.offerFlame({wick}, flameOn(wick.position()));
   }
 
   void light() {

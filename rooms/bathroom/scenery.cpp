@@ -38,7 +38,27 @@ const Places dotPlaces{
 // clang-format on
 
 const Places dabPlaces{{421.2, 395.7}, {267.6, 490.4}, {512.4, 494}, {424.8, 590.4}, {267.6, 681.5}, {510, 683.3}};
+/// Over the window's pattern.
+constexpr int statueZ = 3;
 const Places firePlaces{{162, 737.4}, {262.8, 741.9}, {518.4, 741.9}, {615.6, 737.4}};
+/// The same candles on the chandelier in the room, which is the close-up's drawn at this size.
+constexpr float roomChandelierSize = 0.47F;
+const Places roomFirePlaces{{284.5, 957.2}, {331.9, 959.4}, {452, 959.4}, {497.7, 957.2}};
+
+Sprites chandelierLights(PropLayer& room) {
+  const Look unlit{.scale = roomChandelierSize, .hidden = true};
+  Sprites lights = room.copies("fire_backpck.png", roomFirePlaces, unlit);
+  for (Sprite& flame : room.copies("firepck.png", roomFirePlaces, unlit)) lights.add(flame);
+  return lights;
+}
+
+/// The pedestal, and the worn statue on it, which stands in front of the window as the new one will, also once the
+/// window's pattern lies over its glass.
+Sprites statueStands(PropLayer& room) {
+  Sprites stands = room.family("statue_stand%dpck.png", {{675.6, 400.2}, {678, 393}});
+  stands[1].setZ(statueZ);
+  return stands;
+}
 
 Sprite& ripplingWater(PropLayer& room) {
   auto& grid = room.add<Grid>();
@@ -72,12 +92,29 @@ Drawing& drawingOverPages(PropLayer& room) {
   return drawing;
 }
 
+constexpr std::array<float, guidePlaces.size()> guideTurns{0, 0, 0, 0, 45, 90, 135, 180, -135, -90, -45};
+
+/// The rim, the spokes and the hub have a picture each; the eight handles share the fourth.
+std::string pieceOf(std::string_view pattern, std::size_t piece) {
+  return numbered(pattern, std::min(static_cast<int>(piece) + 1, 4));
+}
+
+/// A dashed outline shows where the piece in hand goes.
+Sprites wheelPlaces(PropLayer& page) {
+  Sprites places;
+  for (std::size_t piece = 0; piece < guidePlaces.size(); ++piece) {
+    places.add(page.sprite(pieceOf("steering_place_0%dpck.png", piece), guidePlaces[piece],
+                           {.rotation = guideTurns[piece], .hidden = true}));
+  }
+  return places;
+}
+
+/// Each piece as it stands once fitted, unseen until then.
 Sprites wheelGuides(PropLayer& page) {
-  constexpr std::array<float, guidePlaces.size()> turns{0, 0, 0, 0, 45, 90, 135, 180, -135, -90, -45};
   Sprites guides;
   for (std::size_t piece = 0; piece < guidePlaces.size(); ++piece) {
-    const std::string picture = numbered("steering_youse_0%dpck.png", std::min(static_cast<int>(piece) + 1, 4));
-    guides.add(page.sprite(picture, guidePlaces[piece], {.rotation = turns[piece], .opacity = 100, .hidden = true}));
+    guides.add(page.sprite(pieceOf("steering_youse_0%dpck.png", piece), guidePlaces[piece],
+                           {.rotation = guideTurns[piece], .opacity = 0, .hidden = true}));
   }
   return guides;
 }
@@ -97,11 +134,12 @@ Fittings::Fittings(PropLayer& room)
       dirtyWater(room.sprite("drity_water_1pck.png", {381.6, 205.5})),
       clearWater(ripplingWater(room)),
       risingWater(room.bar("drity_water_2pck.png", Bar::Fill::Upward, waterAt)),
-      stands(room.family("statue_stand%dpck.png", {{675.6, 400.2}, {678, 393}})),
-      statue(room.sprite("statuepck.png", {650.4, 615.7}, {.scale = 0.5, .z = 3, .hidden = true})),
+      stands(statueStands(room)),
+      statue(room.sprite("statuepck.png", {650.4, 615.7}, {.scale = 0.5, .z = statueZ, .hidden = true})),
       mount(room.sprite("steering_bgpck.png", {674.4, 475.9}, {.z = 3, .hidden = true})),
       waterfall(room.hiddenEmitter("WaterFall.plist", {567.6, 501.2}, 3)),
-      chandelier(room.sprite("Chandelier1pck.png", {391.2, 902.3})) {}
+      chandelier(room.sprite("Chandelier1pck.png", {391.2, 902.3})),
+      chandelierLights(bathroom::chandelierLights(room)) {}
 
 Table::Table(PropLayer& room)
     : top(room.sprite("table_bgpck.png", {384, 64})),
@@ -163,6 +201,7 @@ StatueCloseUp::StatueCloseUp(PropLayer& room)
       rubberBand(drawingOverPages(room)),
       dots(room.copies("dotpck.png", dotPlaces, {.z = 10, .hidden = true})),
       wheelPage(statuePage(room, backdrop, {.z = 10, .hidden = true})),
+      places(wheelPlaces(wheelPage)),
       guides(wheelGuides(wheelPage)) {}
 
 CrackCloseUp::CrackCloseUp(PropLayer& room)

@@ -46,6 +46,7 @@ struct Fittings {
   Sprite& mount;
   Node& waterfall;
   Sprite& chandelier;
+  Sprites chandelierLights;  ///< the glows, then the flames, of its four candles once lit
 };
 
 struct Table {
@@ -121,6 +122,7 @@ struct StatueCloseUp {
   Drawing& rubberBand;
   Sprites dots;
   CloseUp& wheelPage;
+  Sprites places;
   Sprites guides;
 };
 

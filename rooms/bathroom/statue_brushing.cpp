@@ -21,7 +21,7 @@ class Brushing : public BathJob {
     scenery.tray.comeIn(0.5s, {icon});
     scenery.barPlate.comeIn(0.5s);
     hands.run(showAfter(1.5s));
-    room.awaitDrag(1.5s, Step::BrushWaiting, {62.4, 71.2}, {363.6, 523.7});
+    room.awaitDrag(1.5s, Step::BrushWaiting, iconHome, {430, 505});
   }
 
   void finish() {

@@ -9,30 +9,18 @@ namespace {
 constexpr Cue Stone_Sound{"stone_place.mp3"};
 constexpr Vec2 axeHome{526.8, 107.3};
 
+/// The axe is held by the end of its handle, and its blade strikes the ring when the finger is where the axe hops to
+/// chop, so that is where the hint leads the finger.
 struct Chop {
   Step waiting;
-  Vec2 hintFrom;
-  Vec2 hintTo;
   Vec2 axeAt;
   Vec2 chipsAt;
 };
 
 constexpr auto chops = std::to_array<Chop>({
-    {.waiting = Step::FirstChopWaiting,
-     .hintFrom = {517.2, 67.6},
-     .hintTo = {260.4, 517.4},
-     .axeAt = {373.2, 631.9},
-     .chipsAt = {285.6, 608.5}},
-    {.waiting = Step::SecondChopWaiting,
-     .hintFrom = {504, 57.7},
-     .hintTo = {496.8, 505.7},
-     .axeAt = {628.8, 558.9},
-     .chipsAt = {541.2, 539}},
-    {.waiting = Step::ThirdChopWaiting,
-     .hintFrom = {520.8, 57.7},
-     .hintTo = {360, 378.6},
-     .axeAt = {478.8, 440.8},
-     .chipsAt = {388.8, 421.9}},
+    {.waiting = Step::FirstChopWaiting, .axeAt = {373.2, 631.9}, .chipsAt = {285.6, 608.5}},
+    {.waiting = Step::SecondChopWaiting, .axeAt = {628.8, 558.9}, .chipsAt = {541.2, 539}},
+    {.waiting = Step::ThirdChopWaiting, .axeAt = {478.8, 440.8}, .chipsAt = {388.8, 421.9}},
 });
 
 class Carving : public BathJob {
@@ -46,7 +34,7 @@ class Carving : public BathJob {
   void arrive(Seconds delay) override {
     axe.waitAt(chops[current].waiting);
     rings[current].run(showAfter(delay));
-    room.awaitDrag(delay, chops[current].waiting, chops[current].hintFrom, chops[current].hintTo);
+    room.awaitDrag(delay, chops[current].waiting, axeHome, chops[current].axeAt);
   }
 
  private:

@@ -29,8 +29,7 @@ class Tracing : public BathJob {
       tip.setPosition(penRests + nib);
       if (next > 0) stretchBand();
       // Before the first dot is met, the pen's tip rests on it.
-      const Sprite& to = next == 0 ? dots[1] : nextDot();
-      room.hint().dragAfter(0.5s, penRests, to.position() - nib);
+      room.hint().dragAfter(0.5s, penRests, nibOn(next == 0 ? dots[1] : nextDot()));
     });
   }
 
@@ -38,7 +37,8 @@ class Tracing : public BathJob {
     page.stonePage.run(showAfter(delay));
     scenery.carving.tray.comeIn(delay, {scenery.carving.pen, scenery.carving.axe});
     ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::PenWaiting, {247.2, 43.3}, {198, 293});
+    // Where the pen hops to, its nib lies on the ring.
+    room.awaitDrag(delay + 1s, Step::PenWaiting, {272, 110}, penRests);
   }
 
  private:
@@ -46,7 +46,7 @@ class Tracing : public BathJob {
     retire(ring);
     pen.held().run(hopTo(penRests, 1s));
     room.schedule(room.rendomsound, 1s);
-    room.awaitDrag(1s, Step::TracingWaiting, {268.8, 308.3}, {313, 350.6});
+    room.awaitDrag(1s, Step::TracingWaiting, penRests, nibOn(dots[1]));
   }
 
   void trace(Vec2 finger) {
@@ -77,6 +77,9 @@ class Tracing : public BathJob {
     page.rubberBand.drawSegment(last, tip.position(), lineRadius, ink);
     return last;
   }
+
+  /// Where the finger holds the pen when its nib is on `dot`.
+  static Vec2 nibOn(const Sprite& dot) { return dot.position() - nib; }
 
   /// The outline ends where it began.
   Sprite& nextDot() const { return dots[next % dots.size()]; }

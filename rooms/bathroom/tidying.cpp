@@ -18,7 +18,7 @@ class WallDust : public BathJob {
     sponge.held().run(wait(delay), slideIn(toTheRight));
     scenery.barPlate.comeIn(delay);
     hands.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::SpongeWaiting, {64.8, 40.6}, {82.8, 372.3});
+    room.awaitDrag(delay + 1s, Step::SpongeWaiting, {100, 84}, {100, 440});
   }
 
  private:
@@ -67,7 +67,7 @@ std::unique_ptr<Job> makeTrash(Scenery& scenery) {
                                           {pieces[5], attentionSparkle({539.2, 348.8}), inTheBin, 0.8},
                                           {pieces[6], attentionSparkle({544, 219.9}), inTheBin, 0.8}},
                                .Dustbin_Particle = celebration({99.6, 169.5}, 0.25),
-                               .hintFrom = {127.2, 299.3}};
+                               .hintFrom = {121.6, 336}};
   return std::make_unique<LitterJob>(scenery.room, setup);
 }
 

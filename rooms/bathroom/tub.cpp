@@ -10,6 +10,8 @@ namespace {
 constexpr Burst Tub_Particle = celebration({384, 215.4});
 constexpr Vec2 overTheDrain{459.6, 571.5};
 constexpr Vec2 vineHome{411.6, 521};
+/// The plucker's tips lie below and left of the finger.
+constexpr Vec2 pluckerTips{-43, -45};
 
 class Drain : public BathJob {
  public:
@@ -38,7 +40,7 @@ class Drain : public BathJob {
     ring.run(showAfter(2s));
     room.schedule(room.rendomsound, 0.5s);
     room.schedule(ToolCome_Sound, 1s);
-    room.awaitDrag(1s, Step::PluckerWaiting, {74.4, 59.5}, {361.2, 463.3});
+    room.awaitDrag(1s, Step::PluckerWaiting, {118, 112}, ring.position() - pluckerTips);
   }
 
   void pluck() {
@@ -49,7 +51,8 @@ class Drain : public BathJob {
     scenery.tub.vine.run(hideAfter(0.5s));
     Nodes{binBack, binFront}.run(wait(0.5s), slideIn(toTheLeft));
     room.schedule(room.rendomsound, 1.5s);
-    room.awaitDrag(2s, Step::VineWaiting, {356.4, 459.7}, {470.4, 55.9});
+    // From the plucker's handle, until the vine in its tips hangs over the bin.
+    room.awaitDrag(2s, Step::VineWaiting, overTheDrain + Vec2{20, 20}, {520, 175});
   }
 
   void throwAway() {
@@ -98,7 +101,7 @@ class Stains : public BathJob {
     scenery.tray.comeIn(delay, {icon});
     scenery.barPlate.comeIn(delay);
     hands.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::CleanerWaiting, {73.2, 73}, {337.2, 345.2});
+    room.awaitDrag(delay + 1s, Step::CleanerWaiting, iconHome, {360, 385});
   }
 
  private:
@@ -141,7 +144,7 @@ class Plug : public BathJob {
   void arrive(Seconds delay) override {
     plug.held().run(wait(delay), slideIn(toTheRight));
     ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::PlugWaiting, {181.2, 336.2}, {374.4, 477.7});
+    room.awaitDrag(delay + 1s, Step::PlugWaiting, plug.home(), ring.position());
   }
 
  private:

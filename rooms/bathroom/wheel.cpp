@@ -18,6 +18,13 @@ constexpr float halfTurn = 180;
 /// The fourth icon hands out all the handles.
 std::size_t iconOf(std::size_t piece) { return std::min<std::size_t>(piece, 3); }
 
+/// A big piece is carried at about the size of its icon, so that it stays in view near the tray, and grows as it
+/// hops onto its place.
+float inHand(const Sprite& piece) {
+  constexpr float carried = 160;
+  return std::min(1.0F, carried / piece.size().width);
+}
+
 class Wheel : public BathJob {
  public:
   explicit Wheel(Scenery& scenery) : BathJob(scenery) {
@@ -28,29 +35,32 @@ class Wheel : public BathJob {
   void arrive(Seconds delay) override {
     scenery.statue.wheelPage.run(showAfter(delay));
     tray.comeIn(delay, icons);
-    room.awaitDrag(delay + 1s, Step::FirstPieceWaiting, {150, 38.8}, {381.6, 556.2});
+    room.awaitDrag(delay + 1s, Step::FirstPieceWaiting, {150, 105}, {381.6, 556.2});
   }
 
  private:
   void addPiece(std::size_t index) {
     Sprite& guide = guides[index];
+    Sprite& place = scenery.statue.places[index];
     const Vec2 home = pieceHomes.at(iconOf(index));
-    Sprite& held = room.sprite(guide.picture(), home, {.z = toolZ, .rotation = guide.rotation(), .hidden = true});
+    Sprite& held = room.sprite(guide.picture(), home,
+                               {.scale = inHand(guide), .z = toolZ, .rotation = guide.rotation(), .hidden = true});
     Tool& piece = pieces.emplace_back(room, Tool::Setup{.waiting = pieceWaiting(index),
                                                         .held = held,
                                                         .icon = &icons[iconOf(index)],
                                                         .home = home,
                                                         .hitBox = {&room.hitBox(guide.position() + Vec2{4000, 0})}});
-    piece.onPickUp([&guide] { guide.show(); });
-    piece.onLetGo([&guide] { guide.hide(); });
+    piece.onPickUp([&guide, &place] { Nodes{guide, place}.show(); });
+    piece.onLetGo([&guide, &place] { Nodes{guide, place}.hide(); });
     piece.onReach(room.hitBox(guide.position()), [this, index] { fit(index); });
   }
 
   void fit(std::size_t index) {
     const bool last = index + 1 == pieces.size();
     retire(pieces[index].tip());
-    pieces[index].held().run(hopTo(guides[index].position(), 1s), hide());
+    pieces[index].held().run(together(hopTo(guides[index].position(), 1s), scaleTo(1s, 1)), hide());
     guides[index].run(wait(1s), fadeTo(0.01s, bright));
+    scenery.statue.places[index].run(hideAfter(1s));
     room.schedule(Touchwood_Sound, 1s);
     if (last || iconOf(index) != iconOf(index + 1)) icons[iconOf(index)].run(showAfter(1s), fadeTo(0.01s, dim));
     room.schedule(room.Etc_Method, 1s);

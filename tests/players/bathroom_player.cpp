@@ -118,15 +118,13 @@ class BathroomPlayer : public Player {
     lift();
   }
 
-  /// Takes the bright icon to the faint guide that then shows.
+  /// Takes the bright icon to the dashed outline that then shows.
   void fitPiece() {
     if ((step() - static_cast<int>(Step::FirstPieceWaiting)) % 3 != 0) return;
     for (const Sprite* icon : findAll("steering_thumb")) {
       if (icon->opacity() != 255) continue;
       press(middleOf(*icon));
-      for (const Sprite* guide : findAll("steering_youse_0")) {
-        if (guide->opacity() != 255) glideTo(middleOf(*guide));
-      }
+      for (const Sprite* place : findAll("steering_place_0")) glideTo(place->position());
       return lift();
     }
   }

@@ -192,5 +192,14 @@ TEST_F(Bathroom, TheFourthWickEndsTheRoomInTheSameMove) {
   EXPECT_THAT(lastSteps(4), ElementsAre(174, 175, 176, 177));
 }
 
+TEST_F(Bathroom, TheChandelierInTheRoomBurnsAsItsCloseUpLeftIt) {
+  playTo(Step::ChandelierWaiting);
+  EXPECT_TRUE(game.shown("firepck.png").empty());
+
+  player->finish();
+  // Its four candles in the room: the close-up's own have closed with it.
+  EXPECT_EQ(game.shown("firepck.png").size(), 4U);
+}
+
 }  // namespace
 }  // namespace rooms::bathroom
