@@ -32,7 +32,7 @@ class Algae : public GardenJob {
     Algae_Ring[0].run(showAfter(1.5s));
     room.schedule(ToolBack_Sound, 0.5s);
     // From the grip to where the hoop lies on the first ring, right of the fish.
-    room.awaitDrag(1.5s, Step::AlgaeNetWaiting, {672, 392}, {585, 490});
+    room.awaitDrag(1.5s, Step::AlgaeNetWaiting, {672, 392}, {600, 495});
   }
 
   void skim() {
