@@ -119,11 +119,15 @@ final class ScriptedView {
   }
 
   /**
-   * A frame, or a surface, without a current GL context is refused, on the view's thread or another; the next frame
-   * with one draws all of the screen.
+   * A surface, the first or a later one, or a frame without a current GL context is refused, on the view's thread or
+   * another; the next frame with one draws all of the screen.
    */
   static void withoutAContext() {
-    start();
+    expect(OffscreenGl.open(WIDTH, HEIGHT, GameSurface.contextAttributes()), "no GL context");
+    OffscreenGl.release();
+    refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no GL context is current");
+    expect(OffscreenGl.makeCurrent(), "the context cannot be made current again");
+    begin();
     pass(4);
     draw(FRAME);
     final int[] shown = screen();
@@ -212,6 +216,11 @@ final class ScriptedView {
 
   private static void start() {
     expect(OffscreenGl.open(WIDTH, HEIGHT, GameSurface.contextAttributes()), "no GL context");
+    begin();
+  }
+
+  /** The first surface, in the GL context that is current. */
+  private static void begin() {
     GameSurface.onResume();
     GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
     GameSurface.onSurfaceChanged(WIDTH, HEIGHT);
