@@ -131,11 +131,20 @@ std::shared_ptr<engine::Texture> Renderer::makeCanvas(engine::Size size, engine:
 }
 
 void Renderer::paintScreen(engine::Size space, std::span<const Stamp> stamps) {
+  std::vector<Box> damage = damage_.update(stamps, repainted_);
+  repainted_.clear();
+  lastChange_.parts.clear();
+  // A frame that changes nothing is painted nowhere if the window is not to be swapped after it; the window is not even
+  // asked how old its pixels are then, which may keep it waiting for a buffer.
+  const bool sameScreen = viewport_ == screenViewport_ && space == screenSpace_;
+  if (damage.empty() && !swapsStillFrames_ && !repaintAll_ && sameScreen) {
+    lastChange_.everywhere = false;
+    return;
+  }
   const std::optional<int> age = bufferAge_();
   keepScreen(space, age.has_value());
   lastChange_.everywhere = repaintAll_;
-  std::vector<Box> change = changedPixels(space, stamps);
-  lastChange_.parts.clear();
+  std::vector<Box> change = changedPixels(space, damage);
   const Vec2 corner{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)};
   for (const Box& box : change) lastChange_.parts.push_back(box.moved(corner));
   // Left unswapped, it is no frame that the window has shown, whose pixels could come back.
@@ -200,20 +209,21 @@ void Renderer::keepScreen(engine::Size space, bool onWindow) {
 }
 
 std::unique_ptr<GlTexture> Renderer::makePicture(engine::Size pixels) {
+  // A lost context repaints the whole screen, so reading the picture back before a pause would only cost memory.
+  constexpr auto keeping = GlTexture::Keeping::Nothing;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   framebufferCopy_ = framebufferCopyOfContext();
   if (framebufferCopy_.windowByteOrder != GL_RGBA) {
-    auto picture = std::make_unique<GlTexture>(pixels, engine::Filter::Nearest, framebufferCopy_.windowByteOrder);
+    auto picture =
+        std::make_unique<GlTexture>(pixels, engine::Filter::Nearest, framebufferCopy_.windowByteOrder, keeping);
     glBindFramebuffer(GL_FRAMEBUFFER, picture->framebuffer());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return picture;
     framebufferCopy_.windowByteOrder = GL_RGBA;
   }
-  return std::make_unique<GlTexture>(pixels, engine::Filter::Nearest);
+  return std::make_unique<GlTexture>(pixels, engine::Filter::Nearest, GL_RGBA, keeping);
 }
 
-std::vector<Box> Renderer::changedPixels(engine::Size space, std::span<const Stamp> stamps) {
-  const std::vector<Box> damage = damage_.update(stamps, repainted_);
-  repainted_.clear();
+std::vector<Box> Renderer::changedPixels(engine::Size space, std::span<const Box> damage) {
   const Box screen{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
   if (std::exchange(repaintAll_, false)) return {screen};
   const float across = screen.right / space.width;

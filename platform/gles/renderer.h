@@ -108,8 +108,9 @@ class Renderer : public engine::Graphics {
   void keepScreen(engine::Size space, bool onWindow);
   /// A canvas for the kept picture, in the window's order of bytes where one can be painted in that order.
   std::unique_ptr<GlTexture> makePicture(engine::Size pixels);
-  /// The parts of the screen that have changed since the last frame, in its pixels from its lower left corner.
-  std::vector<engine::Box> changedPixels(engine::Size space, std::span<const engine::Stamp> stamps);
+  /// The parts of the screen that have changed since the last frame, in its pixels from its lower left corner, from
+  /// those in the stamps' units.
+  std::vector<engine::Box> changedPixels(engine::Size space, std::span<const engine::Box> damage);
   /// The parts of the screen that have changed since the frame that is `age` frames old, if it is remembered; a part
   /// too large to gain from is the whole screen.
   std::vector<engine::Box> changedSince(int age) const;

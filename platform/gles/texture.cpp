@@ -11,11 +11,11 @@ std::set<const GlTexture*> canvases;
 
 }  // namespace
 
-GlTexture::GlTexture(engine::Size size, engine::Filter filter, GLenum byteOrder)
+GlTexture::GlTexture(engine::Size size, engine::Filter filter, GLenum byteOrder, Keeping keeping)
     : size_(size), filter_(filter), byteOrder_(byteOrder), coverage_{boxOf(size), {boxOf(size)}, std::nullopt} {
   upload(nullptr, filter);
   makeFramebuffer();
-  canvases.insert(this);
+  if (keeping == Keeping::Pixels) canvases.insert(this);
 }
 
 GlTexture::~GlTexture() {

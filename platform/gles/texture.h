@@ -16,14 +16,16 @@ class GlTexture : public engine::Texture {
  public:
   /// A picture, whose bitmap is fetched when it is first drawn, and again in each new context.
   GlTexture(engine::Size size, std::function<Bitmap()> fetch) : size_(size), fetch_(std::move(fetch)) {}
+  /// Whether a canvas's pixels must outlive its context, or whoever paints it paints all of it again in a new one.
+  enum class Keeping { Pixels, Nothing };
   /// A canvas, whose texels lie in memory in the given order of bytes: GL_RGBA, or GL_BGRA_EXT where the context
   /// has it.
-  GlTexture(engine::Size size, engine::Filter filter, GLenum byteOrder = GL_RGBA);
+  GlTexture(engine::Size size, engine::Filter filter, GLenum byteOrder = GL_RGBA, Keeping keeping = Keeping::Pixels);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture() override;
 
-  /// Reads every canvas back while the context is current, so that it can be made again as it is.
+  /// Reads every canvas that keeps its pixels back while the context is current, so that it can be made again as it is.
   static void keepCanvases();
   /// Lets go of what `keepCanvases` read.
   static void dropKeptCanvases();

@@ -3,6 +3,10 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "platform/gles/extensions.h"
 
 namespace platform {
@@ -19,6 +23,40 @@ bool tellsAge(EGLDisplay display) {
 }
 
 }  // namespace
+
+SwapWithDamage swapWithDamageOfDisplay() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  // Looked for before every swap, on the same display.
+  static EGLDisplay known = EGL_NO_DISPLAY;
+  static SwapWithDamage swap = nullptr;
+  if (display == known) return swap;
+  known = display;
+  swap = nullptr;
+  const char* extensions = display != EGL_NO_DISPLAY ? eglQueryString(display, EGL_EXTENSIONS) : nullptr;
+  for (const auto& [extension, function] :
+       {std::pair{"EGL_KHR_swap_buffers_with_damage", "eglSwapBuffersWithDamageKHR"},
+        {"EGL_EXT_swap_buffers_with_damage", "eglSwapBuffersWithDamageEXT"}}) {
+    if (swap == nullptr && listsExtension(extensions, extension)) {
+      swap = reinterpret_cast<SwapWithDamage>(eglGetProcAddress(function));
+    }
+  }
+  return swap;
+}
+
+bool swapWindowWithDamage(std::span<const engine::Box> changed, SwapWithDamage swap) {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (swap == nullptr || display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  std::vector<EGLint> boxes;
+  boxes.reserve(4 * changed.size());
+  for (const engine::Box& box : changed) {
+    const auto left = static_cast<EGLint>(std::floor(box.left));
+    const auto bottom = static_cast<EGLint>(std::floor(box.bottom));
+    boxes.insert(boxes.end(), {left, bottom, static_cast<EGLint>(std::ceil(box.right)) - left,
+                               static_cast<EGLint>(std::ceil(box.top)) - bottom});
+  }
+  return swap(display, surface, boxes.data(), static_cast<EGLint>(changed.size())) == EGL_TRUE;
+}
 
 std::optional<int> ageOfWindowBuffer() {
   const EGLDisplay display = eglGetCurrentDisplay();

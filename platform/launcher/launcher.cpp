@@ -29,8 +29,11 @@ Viewport gameAreaBy(void (*measure)(SDL_Window*, int*, int*), SDL_Window* window
 
 }  // namespace
 
-Launcher::Launcher(engine::Application& game, const std::filesystem::path& assets, const MissingAsset& onMissing)
-    : window_(GlWindow::Display::Desktop, game.surfaceAttributes()), game_(game, assets, onMissing) {
+Launcher::Launcher(engine::Application& game, const std::filesystem::path& assets, const MissingAsset& onMissing,
+                   StillFrames stillFrames)
+    : window_(GlWindow::Display::Desktop, game.surfaceAttributes()),
+      game_(game, assets, onMissing),
+      stillFrames_(stillFrames) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
@@ -55,8 +58,14 @@ void Launcher::run() {
     while (SDL_PollEvent(&event) != 0) handle(event);
     fitGameToWindow();
     if (game_.advance(passed) == 0) continue;
-    game_.draw();
-    SDL_GL_SwapWindow(window_.get());
+    const bool mustShow = std::exchange(mustShow_, stillFrames_ == StillFrames::Swapped);
+    const bool changed = game_.draw(mustShow ? Runner::Swap::Always : Runner::Swap::IfChanged);
+    // A frame that changed nothing is on the screen already; sending it again would only keep the display busy.
+    if (mustShow) {
+      window_.swap({.parts = {}, .everywhere = true});
+    } else if (changed) {
+      window_.swap(game_.renderer().lastChange());
+    }
   }
 }
 
@@ -69,6 +78,11 @@ void Launcher::handle(const SDL_Event& event) {
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_SHOWN: setInBackground(false); break;
+      case SDL_WINDOWEVENT_EXPOSED: mustShow_ = true; break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The bars beside the game may have grown where the game has not.
+        game_.renderer().repaintAll();
+        break;
       default: break;
     }
   }
@@ -79,6 +93,7 @@ void Launcher::setInBackground(bool inBackground) {
   if (game_.isInBackground() == inBackground) return;
   game_.setInBackground(inBackground);
   frameDue_ = Clock::now();
+  mustShow_ = true;
 }
 
 engine::Seconds Launcher::awaitFrame() {

@@ -9,8 +9,12 @@ namespace platform {
 /// The game's host on the desktop: a window, and the loop that drives the director.
 class Launcher {
  public:
+  /// Whether the window is swapped after a frame that changed nothing, which only keeps the display busy.
+  enum class StillFrames { LeftOut, Swapped };
+
   /// Throws if there is no display or no GL context.
-  Launcher(engine::Application& game, const std::filesystem::path& assets, const MissingAsset& onMissing);
+  Launcher(engine::Application& game, const std::filesystem::path& assets, const MissingAsset& onMissing,
+           StillFrames stillFrames = StillFrames::LeftOut);
 
   /// Returns when the game ends or the window is closed.
   void run();
@@ -28,6 +32,9 @@ class Launcher {
   Runner game_;
   Controls controls_;
   Clock::time_point frameDue_;
+  StillFrames stillFrames_;
+  /// Whether the window must show the next frame even if it changed nothing, as when it has lost what it showed.
+  bool mustShow_ = true;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/gles/surface.h"
@@ -76,6 +77,15 @@ GlWindow::GlWindow(Display display, const engine::SurfaceAttributes& asked) : vi
   }
   if (!context_) throw SdlError("cannot get an OpenGL ES 2 context");
   keepWindowBufferThroughSwaps();
+  // Elsewhere, as on Wayland, SDL's swap waits for the compositor's frame too.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  swapsAroundSdl_ = driver != nullptr && std::string_view(driver) == "x11";
+}
+
+void GlWindow::swap(const Renderer::Change& change) {
+  // Where all of it changed, or none of it, as when it is shown again, all of it goes.
+  const bool inParts = !change.everywhere && !change.parts.empty();
+  if (!swapsAroundSdl_ || !inParts || !swapWindowWithDamage(change.parts)) SDL_GL_SwapWindow(window_.get());
 }
 
 void GlWindow::open(const engine::SurfaceAttributes& surface) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/application.h"
+#include "platform/gles/renderer.h"
 #include "platform/sdl/sdl.h"
 
 namespace platform {
@@ -17,6 +18,8 @@ class GlWindow {
   GlWindow(Display display, const engine::SurfaceAttributes& asked);
 
   SDL_Window* get() const { return window_.get(); }
+  /// Shows the frame painted on it, telling the display server where it changed if it can be told.
+  void swap(const Renderer::Change& change);
 
  private:
   /// Makes the window and its context, if it can.
@@ -25,6 +28,8 @@ class GlWindow {
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<void, SDL_GL_DeleteContext> context_;
+  /// Where SDL's own swap does no more than swap, the window can be swapped around it.
+  bool swapsAroundSdl_ = false;
 };
 
 }  // namespace platform

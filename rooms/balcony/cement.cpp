@@ -9,6 +9,8 @@ namespace {
 constexpr Vec2 mouldHome{108, 128.9};
 constexpr Vec2 trowelHome{718.8, 276.73};
 constexpr Vec2 loadHome{654, 205.52};
+/// The cement hints start on the load that the trowel carries, not on the bowl.
+constexpr Vec2 loadedTrowel{652, 204};
 
 struct Half {
   Vec2 mouldAt;
@@ -30,7 +32,7 @@ class Cement : public BalconyJob {
     lowerMould.onReach(targets[lower], [this] {
       set(lower, 2s);
       tray.comeIn(1s, {bowl, trowel, load});
-      room.awaitDrag(2s, Step::FirstCementWaiting, {603.6, 155.94}, {342, 429.97});
+      room.awaitDrag(2s, Step::FirstCementWaiting, loadedTrowel, {342, 429.97});
     });
     firstPass.onReach(rings[lower], [this] {
       fill(lower);
@@ -39,7 +41,7 @@ class Cement : public BalconyJob {
     });
     upperMould.onReach(targets[upper], [this] {
       set(upper, 1s);
-      room.awaitDrag(1s, Step::SecondCementWaiting, {604.8, 161.35}, {364.8, 615.66});
+      room.awaitDrag(1s, Step::SecondCementWaiting, loadedTrowel, {364.8, 615.66});
     });
     secondPass.onReach(rings[upper], [this] {
       fill(upper);

@@ -9,7 +9,7 @@ constexpr Cue Hammer_Sound{"Dorvak78_Metal1.mp3"};
 constexpr Burst RightChair_Particle = celebration({512.4, 565.2});
 constexpr Vec2 trayMiddle{646.8, 105.5};
 constexpr Vec2 nutHome{600, 271.3};
-constexpr Vec2 hammerHintFrom{626.4, 72};
+constexpr Vec2 hammerHintFrom{665, 104};
 
 class ChairLeg : public BalconyJob {
  public:
@@ -36,7 +36,7 @@ class ChairLeg : public BalconyJob {
     scenery.chair.closeUp.openOnTap();
     scenery.tray.comeIn(0.5s, {leg.held()});
     room.playAfter(0.5s, whooshSound);
-    room.awaitDrag(1.5s, Step::LegWaiting, {630, 72}, {384, 454.3});
+    room.awaitDrag(1.5s, Step::LegWaiting, {662, 107}, {384, 454.3});
   }
 
   void fit() {
@@ -60,7 +60,7 @@ class Nuts : public BalconyJob {
     first.onReach(rings[0], [this] {
       fit(0);
       bringIn(1, 1s);
-      room.awaitDrag(2s, Step::SecondNutWaiting, {572.4, 233.5}, {418.8, 606.6});
+      room.awaitDrag(2s, Step::SecondNutWaiting, {583, 288}, {418.8, 606.6});
     });
     second.onReach(rings[1], [this] {
       fit(1);
@@ -70,7 +70,7 @@ class Nuts : public BalconyJob {
 
   void arrive(Seconds delay) override {
     bringIn(0, delay);
-    room.awaitDrag(delay + 1s, Step::FirstNutWaiting, {586.8, 231.7}, {378, 603.9});
+    room.awaitDrag(delay + 1s, Step::FirstNutWaiting, {583, 288}, {378, 603.9});
   }
 
  private:

@@ -110,7 +110,7 @@ class Flies : public BalconyJob {
     rings.run(showAfter(delay + 1s));
     // The hint ends where a fly will be when a child who copies it gets there: as it has shown once more.
     const Seconds copied = delay + 1s + Hint::dragRound + Hint::dragSlide;
-    room.awaitDrag(delay + 1s, Step::NetWaiting, {636, 124.4}, nearestFlyAfter(copied) - netMouth);
+    room.awaitDrag(delay + 1s, Step::NetWaiting, {669, 126}, nearestFlyAfter(copied) - netMouth);
   }
 
  private:

@@ -40,7 +40,7 @@ class Seeds : public BalconyJob {
     row.rise(2.1s);
     room.schedule(ToolBack_Sound, row.whooshes(2.1s));
     ring.run(showAfter(3.5s));
-    room.awaitDrag(3.5s, Step::SeedsWaiting, {57.6, 72}, {348, 314.6});
+    room.awaitDrag(3.5s, Step::SeedsWaiting, {105, 75}, {348, 314.6});
   }
 
   void carry(std::size_t kind) {
@@ -87,7 +87,7 @@ class Watering : public BalconyJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {can.held()});
     ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::CanWaiting, {615.6, 92.8}, {363.6, 315.5});
+    room.awaitDrag(delay + 1s, Step::CanWaiting, {674, 147}, {363.6, 315.5});
   }
 
  private:

@@ -34,7 +34,7 @@ class Gold : public BalconyJob {
     room.schedule(ToolBack_Sound2, row.whooshes(delay, 0.2s));
     scenery.barPlate.comeIn(delay + 0.2s);
     hands.run(showAfter(delay + 1.2s));
-    room.awaitDrag(delay + 1.2s, Step::GoldWaiting, {228, 72}, {336, 242.48});
+    room.awaitDrag(delay + 1.2s, Step::GoldWaiting, {288, 83}, {336, 242.48});
   }
 
  private:

@@ -26,7 +26,7 @@ class Spray : public BalconyJob {
     scenery.tray.comeIn(0.5s, {bottle, pressed});
     room.playAfter(0.5s, whooshSound);
     hands.run(showAfter(1.5s));
-    room.awaitDrag(1.5s, Step::SprayWaiting, {620.4, 136.1}, {493.2, 317.3});
+    room.awaitDrag(1.5s, Step::SprayWaiting, {662, 143}, {493.2, 317.3});
   }
 
   void finish() {
@@ -71,7 +71,7 @@ class Cleaner : public BalconyJob {
     scenery.barPlate.comeIn(delay);
     scenery.tray.comeIn(delay, {cloth.held()});
     hands.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::CleanerWaiting, {614.4, 88.3}, {349.2, 283.9});
+    room.awaitDrag(delay + 1s, Step::CleanerWaiting, {650, 124}, {349.2, 283.9});
   }
 
  private:

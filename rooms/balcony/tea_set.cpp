@@ -49,7 +49,7 @@ class Glue : public BalconyJob {
     scenery.tray.comeIn(0.5s, {icon});
     ring.run(showAfter(1.5s));
     room.playAfter(0.5s, whooshSound);
-    room.awaitDrag(1.5s, Step::GlueWaiting, {634.8, 69.4}, {397.6, 662.5});
+    room.awaitDrag(1.5s, Step::GlueWaiting, {663, 104}, {397.6, 662.5});
   }
 
   void spread() {

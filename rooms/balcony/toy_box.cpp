@@ -9,16 +9,15 @@ namespace {
 
 struct Toy {
   Step waiting;
-  Vec2 hintFrom;
   Burst Obj_Particle;
 };
 
 constexpr std::array<Toy, 5> toys{{
-    {Step::TeddyWaiting, {241.8, 563.6}, attentionSparkle({259.2, 599.4})},
-    {Step::BallWaiting, {679.8, 334.6}, attentionSparkle({730.8, 357})},
-    {Step::DrumWaiting, {637.9, 413.6}, attentionSparkle({640.8, 449.8})},
-    {Step::TrainWaiting, {349.9, 320.2}, attentionSparkle({370.8, 348.8})},
-    {Step::DuckWaiting, {396.1, 586.6}, attentionSparkle({405.6, 610.3})},
+    {Step::TeddyWaiting, attentionSparkle({259.2, 599.4})},
+    {Step::BallWaiting, attentionSparkle({730.8, 357})},
+    {Step::DrumWaiting, attentionSparkle({640.8, 449.8})},
+    {Step::TrainWaiting, attentionSparkle({370.8, 348.8})},
+    {Step::DuckWaiting, attentionSparkle({405.6, 610.3})},
 }};
 
 constexpr Burst Box_Particle = celebration({94.8, 444.4}, 0.25);
@@ -53,7 +52,8 @@ class ToyBox : public BalconyJob {
   void askFor(std::size_t index, Seconds delay, Seconds firstSparkle) {
     furniture.cards[index].run(wait(delay), fadeIn(1s));
     room.schedule(toys[index].Obj_Particle, every(10s).repeats(19).firstAfter(firstSparkle));
-    room.awaitDrag(delay + 1s, toys[index].waiting, toys[index].hintFrom, {76.1, 431.6});
+    // The hint takes each toy by its middle, where it is drawn.
+    room.awaitDrag(delay + 1s, toys[index].waiting, furniture.toys[index].position(), {76.1, 431.6});
   }
 
   void pack(std::size_t index) {

@@ -20,7 +20,8 @@ std::unique_ptr<Job> makeTrash(Scenery& scenery) {
       .pieces = {piece(pieces[0], 73.2), piece(pieces[1], 113.2), piece(pieces[2], 73.2), piece(pieces[3], 73.2),
                  piece(pieces[4], 73.2), piece(pieces[5], 73.2, 0.8), piece(pieces[6], 93.2, 0.8)},
       .Dustbin_Particle = celebration({94.8, 174}, 0.25),
-      .hintFrom = {399.6, 166.8}};
+      // On the apple core, which is drawn left of its place.
+      .hintFrom = {462, 210}};
   return std::make_unique<LitterJob>(scenery.room, setup);
 }
 

@@ -36,11 +36,11 @@ class Drain : public BathJob {
     play(whooshSound);
     scenery.tub.plug.setGlobalZ(2);
     scenery.tub.plug.run(together(rotateBy(1s, 720), jumpBy(0.5s, {100, -800}, 400)), hide());
-    scenery.tray.comeIn(1s, {icon});
-    ring.run(showAfter(2s));
+    const Seconds inReach = scenery.tray.comeIn(1s, {icon});
+    ring.run(showAfter(inReach));
     room.schedule(room.rendomsound, 0.5s);
     room.schedule(ToolCome_Sound, 1s);
-    room.awaitDrag(1s, Step::PluckerWaiting, {118, 112}, ring.position() - pluckerTips);
+    room.awaitDrag(inReach, Step::PluckerWaiting, {118, 112}, ring.position() - pluckerTips);
   }
 
   void pluck() {

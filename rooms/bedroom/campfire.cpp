@@ -43,7 +43,7 @@ class Logs : public BedroomJob {
     panel.run(wait(0.5s), slideIn(toTheTop));
     thumbs.run(wait(0.5s), slideIn(toTheTop));
     room.playAfter(0.5s, whooshSound);
-    room.awaitDrag(1.5s, Step::LogsWaiting, {70.8, 85.6}, {397.2, 485});
+    room.awaitDrag(1.5s, Step::LogsWaiting, {126, 98}, {397.2, 485});
   }
 
   void pickUp(std::size_t log) {

@@ -10,6 +10,12 @@ namespace rooms::bedroom {
 namespace {
 
 constexpr std::size_t dressCount = 5;
+constexpr float beltEnd = -200;
+constexpr Seconds ride = 6s;
+constexpr Vec2 hintFrom{675.6, 74.8};
+constexpr Vec2 hintTo{265.2, 605.7};
+/// How long the first gown takes from the belt's start to the hint's start.
+constexpr Seconds firstGownAtHint = ride * ((beltStart.x - hintFrom.x) / (beltStart.x - beltEnd));
 constexpr Burst hungUp = celebration({0, 0}, 0.5);
 /// One timer for each dress.
 constexpr std::array<Burst, dressCount> Dress_Particle{hungUp, hungUp, hungUp, hungUp, hungUp};
@@ -37,12 +43,19 @@ class Conveyor : public BedroomJob {
   void arrive(Seconds delay) override {
     panel.run(wait(delay), slideIn(toTheTop));
     room.schedule(Wardrobe_Start, delay + 1s);
-    room.awaitDrag(delay + 1s, Step::ConveyorRunning, {675.6, 74.8}, {265.2, 605.7});
+    room.stepAfter(delay + 1.1s, Step::ConveyorRunning);
+    // The hint waits for the first gown to ride under its start, so that it takes up a gown and not the bare belt, and
+    // does not come at all to a child who has taken one first.
+    room.after(delay + 1s + firstGownAtHint, [this] {
+      if (!carrier.isInHand() && std::ranges::none_of(hung, std::identity{}))
+        room.hint().dragAfter(0s, hintFrom, hintTo);
+    });
   }
 
  private:
   void start() {
-    const Action cycle = forever(moveTo(6s, {-200, beltStart.y}), hide(), moveTo(0.01s, {1000, beltStart.y}), show());
+    const Action cycle =
+        forever(moveTo(ride, {beltEnd, beltStart.y}), hide(), moveTo(0.01s, {1000, beltStart.y}), show());
     for (std::size_t dress = 0; dress < dressCount; ++dress) {
       Nodes{dresses[dress], shadows[dress]}.run(wait(1.2s * dress), cycle);
     }

@@ -17,7 +17,8 @@ std::unique_ptr<Job> makeTrash(Scenery& scenery) {
                                           {pieces[5], attentionSparkle({425, 97.4}, 0.5), {73.2, 77.5}, 0.8},
                                           {pieces[6], attentionSparkle({314.6, 112.7}, 0.5), {93.2, 77.5}, 0.8}},
                                .Dustbin_Particle = celebration({94.8, 174}, 0.25),
-                               .hintFrom = {139.2, 250.6}};
+                               // On the paper ball, which is drawn left of its place.
+                               .hintFrom = {180, 294}};
   return std::make_unique<LitterJob>(scenery.room, setup);
 }
 

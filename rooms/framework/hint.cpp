@@ -15,12 +15,18 @@ void Hint::addPointer() {
 void Hint::dragAfter(Seconds delay, Vec2 from, Vec2 to) {
   Hint_A = from;
   Hint_B = to;
-  room_.after(delay, dragAgain);
+  room_.schedule(dragAgain, delay);
 }
 
 void Hint::tapAfter(Seconds delay, Vec2 at) {
   Hint_C = at + handToFingertip;
-  room_.after(delay, [this] { GenRightPointer_Method(Mode::Tap); });
+  room_.schedule(tapAgain, delay);
+}
+
+void Hint::dismiss() {
+  room_.unschedule(dragAgain);
+  room_.unschedule(tapAgain);
+  GenRightPointer_Method(Mode::Off);
 }
 
 void Hint::GenRightPointer_Method(Mode mode) {

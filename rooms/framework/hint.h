@@ -5,6 +5,7 @@
 namespace rooms {
 
 /// The pointer that shows the next gesture. A request writes its points at once, and the hint reads them as it starts.
+/// Dismissing it also calls off a hint still to come, so that a child who is quicker than the hint does not get it.
 class Hint {
  public:
   enum class Mode { Drag = 1, Tap = 2, Off = 100 };
@@ -23,12 +24,13 @@ class Hint {
 
   void dragAfter(Seconds delay, Vec2 from, Vec2 to);
   void tapAfter(Seconds delay, Vec2 at);
-  void dismiss() { GenRightPointer_Method(Mode::Off); }
+  void dismiss();
   /// Replaces whatever hint is running.
   void GenRightPointer_Method(Mode mode);
 
   /// Shows the last drag once more.
   const Callback dragAgain = [this] { GenRightPointer_Method(Mode::Drag); };
+  const Callback tapAgain = [this] { GenRightPointer_Method(Mode::Tap); };
   /// The same, once what was let go has flown home.
   Action dragAgainAfterReturn() const { return sequence(wait(0.5s), call(dragAgain)); }
 

@@ -38,10 +38,10 @@ std::vector<RubJob::Spot> WallCleaner::spots(const Setup& setup) {
 }
 
 void WallCleaner::arrive(Seconds delay) {
-  tray_.comeIn(delay, {icon_});
+  const Seconds inReach = tray_.comeIn(delay, {icon_});
   barPlate_.comeIn(delay);
-  hands_.run(showAfter(delay + 1s));
-  room_.awaitDrag(delay + 1s, waiting_, hintFrom_, hintTo_);
+  hands_.run(showAfter(inReach));
+  room_.awaitDrag(inReach, waiting_, hintFrom_, hintTo_);
 }
 
 void WallCleaner::finish() {

@@ -54,7 +54,7 @@ class Creepers : public GateJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {cutter.icon});
     rings.run(showAfter(delay + 1s));
-    room.hint().dragAfter(delay + 1s, {590.4, 72.11}, {572.4, 753.58});
+    room.hint().dragAfter(delay + 1s, {619, 152}, {572.4, 753.58});
   }
 
  private:

@@ -88,7 +88,7 @@ class Hole : public GateJob {
     shovel.waitAt(digs[dug].waiting);
     ring.run(showAfter(delay));
     // The hint ends with the blade on the ring, which is where the shovel hits it, and its glove on the screen.
-    room.awaitDrag(delay, digs[dug].waiting, {554.4, 291.94}, {291.2, 139.32});
+    room.awaitDrag(delay, digs[dug].waiting, {631, 336}, {291.2, 139.32});
   }
 
   /// The empty and the loaded shovel make the same trip, and show in turn.

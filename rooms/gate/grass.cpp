@@ -32,7 +32,7 @@ class Grass : public GateJob {
     scenery.tray.comeIn(delay, {cutter.icon});
     room.playAfter(delay, arrivalSound);
     rings.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::GrassCutterWaiting, {559.2, 82.9}, {459.6, 328.1});
+    room.awaitDrag(delay + 1s, Step::GrassCutterWaiting, {619, 152}, {459.6, 328.1});
   }
 
  private:

@@ -60,7 +60,7 @@ class NewPanes : public GateJob {
     leftGlass.onReach(frames[left], [this] {
       set(left);
       tray.comeIn(2s, {glass[right]});
-      room.awaitDrag(3s, Step::RightGlassWaiting, {357.6, 129.8}, {418.8, 613.9});
+      room.awaitDrag(3s, Step::RightGlassWaiting, {372, 158}, {418.8, 613.9});
     });
     rightGlass.onReach(frames[right], [this] {
       set(right);
@@ -70,7 +70,7 @@ class NewPanes : public GateJob {
 
   void arrive(Seconds delay) override {
     tray.carry({glass[left]}, sequence(wait(delay), moveBy(1s, tray.inward)));
-    room.awaitDrag(delay + 1s, Step::LeftGlassWaiting, {350.4, 125.3}, {298.8, 615.7});
+    room.awaitDrag(delay + 1s, Step::LeftGlassWaiting, {372, 158}, {298.8, 615.7});
   }
 
  private:

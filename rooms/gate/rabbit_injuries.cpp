@@ -19,7 +19,9 @@ constexpr std::array<Injury, 3> injuries{{
     {{318, 649}, {248.4, 623.7}, celebration({248.4, 520.1}, 0.25)},
 }};
 
-constexpr Vec2 hintFrom{548.4, 77.52};
+// Each hint starts on its tool on the tray.
+constexpr Vec2 bottleHintFrom{622, 139};
+constexpr Vec2 cottonHintFrom{634, 124};
 constexpr Vec2 hintTo{471.6, 471.44};
 
 class Ointment : public GateJob {
@@ -29,7 +31,7 @@ class Ointment : public GateJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {icon});
     rings.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::BottleWaiting, hintFrom, hintTo);
+    room.awaitDrag(delay + 1s, Step::BottleWaiting, bottleHintFrom, hintTo);
   }
 
  private:
@@ -75,7 +77,7 @@ class Cotton : public GateJob {
     scenery.barPlate.comeIn(delay);
     room.playAfter(delay, arrivalSound);
     hands.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::CottonWaiting, hintFrom, hintTo);
+    room.awaitDrag(delay + 1s, Step::CottonWaiting, cottonHintFrom, hintTo);
   }
 
  private:

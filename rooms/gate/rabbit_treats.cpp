@@ -17,7 +17,7 @@ class Haircut : public GateJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {icon});
     ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1.5s, Step::ScissorsWaiting, {554.4, 83.8}, {256.8, 718.4});
+    room.awaitDrag(delay + 1.5s, Step::ScissorsWaiting, {622, 128}, {256.8, 718.4});
   }
 
  private:
@@ -66,7 +66,7 @@ class Carrot : public GateJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {icon});
     ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::CarrotWaiting, {585.6, 79.3}, {316.8, 447.1});
+    room.awaitDrag(delay + 1s, Step::CarrotWaiting, {608, 112}, {316.8, 447.1});
   }
 
  private:

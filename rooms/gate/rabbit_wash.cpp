@@ -23,7 +23,7 @@ class Soap : public GateJob {
     room.playAfter(delay, whooshSound);
     scenery.tray.comeIn(delay, {dish, soap.held()});
     scenery.barPlate.comeIn(delay);
-    room.awaitDrag(delay + 1s, Step::SoapWaiting, {591.6, 127.1}, {279.6, 515.61});
+    room.awaitDrag(delay + 1s, Step::SoapWaiting, {622, 173}, {279.6, 515.61});
   }
 
  private:
@@ -65,7 +65,7 @@ class Shower : public GateJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {icon});
     scenery.barPlate.comeIn(delay);
-    room.awaitDrag(delay + 1s, Step::ShowerWaiting, {559.2, 85.63}, {296.4, 466.03});
+    room.awaitDrag(delay + 1s, Step::ShowerWaiting, {615, 142}, {296.4, 466.03});
   }
 
  private:

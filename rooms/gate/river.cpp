@@ -32,7 +32,7 @@ class River : public GateJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {icon});
     rings.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::ShaperWaiting, {523.2, 276.6}, {421.6, 121.7});
+    room.awaitDrag(delay + 1s, Step::ShaperWaiting, {623, 323}, {421.6, 121.7});
   }
 
  private:

@@ -64,8 +64,9 @@ class Striker : public TrayTool {
 class Carving : public HallJob {
  public:
   explicit Carving(Scenery& scenery) : HallJob(scenery) {
-    room.onSetUp(Step::Axe, [this] { axe.offer({669.6, 447.1}); });
-    room.onSetUp(Step::Hammer, [this] { hammer.offer({663.6, 233.5}); });
+    // Far enough in from the tray's edge for the hint's hand to stay on the screen.
+    room.onSetUp(Step::Axe, [this] { axe.offer({660, 447.1}); });
+    room.onSetUp(Step::Hammer, [this] { hammer.offer({660, 233.5}); });
     room.onTearDown(TearDown::Statue, [this] { clearAway(); });
   }
 

@@ -15,7 +15,8 @@ class Speaker : public HallJob {
       webRemover.comeIn();
     });
     room.onSetUp(Step::SpeakerDust, [this] {
-      room.aimHint({561.6, 189.3}, {349.2, 614.8});
+      // From the brush on the ledge, as in the room and at the clock.
+      room.aimHint({594, 155}, {349.2, 614.8});
       brush.comeIn([this] { room.pointAt(room.hintEnd()); });
     });
     room.onTap(speaker.motor, [this] {
@@ -54,7 +55,7 @@ class Speaker : public HallJob {
   }
 
   void bringNewMotor() {
-    room.aimHint({438, 50.5}, {386.4, 531.8});
+    room.aimHint({438, 66.5}, {386.4, 531.8});
     room.hitBox().setPosition({385.2, 534.5});
     newMotor.held.setScale(0.7);
     newMotor.bringBoth([this] {

@@ -6,6 +6,8 @@ namespace rooms::hall {
 namespace {
 
 constexpr Vec2 nib{-100, 30};
+/// Just above the first mark, pointing down at it.
+constexpr Vec2 firstMarkArrow{297.6, 836.4};
 constexpr float lineRadius = 3;
 constexpr Colour ink{0, 0, 255, 255};
 
@@ -26,7 +28,9 @@ class Tracing : public HallJob {
   static void beckon(Node& mark) { mark.run(pulse(1.1, 0.9)); }
 
   void bringTools() {
-    room.aimHint({668.4, 705.8}, {297.6, 801.4});
+    // The hint starts far enough in from the tray's edge for its hand to stay on the screen, and ends with the finger
+    // where the nib, which reaches out to the left, is on the first mark.
+    room.aimHint({660, 705.8}, marks[0].position() - nib);
     const Action arrival = sequence(slideIn(leftward), sound(slideSound));
     statue.tray.run(show(), arrival);
     marker.icon.run(wait(0.5s), arrival, call([this] { marker.arrived(); }));
@@ -40,7 +44,7 @@ class Tracing : public HallJob {
     marks[0].setScale(1);
     // The marker has been in for a second, and a quick child needs no telling.
     if (reached > 0 || is(marker.held, State::Held)) return;
-    room.pointAt(room.hintEnd() + Vec2{0, 35});
+    room.pointAt(firstMarkArrow);
     room.startHints();
   }
 

@@ -12,6 +12,9 @@ namespace {
 constexpr int tapped = 5;
 constexpr int allGone = 6;
 
+/// Where both wings' hints start, on the magnifier lying on its tray.
+constexpr Vec2 magnifierHandle{226, 96};
+
 /// Each of the five has a wriggle of its own.
 void wriggle(const Sprites& five) {
   const Action swell = scaleTo(0.5s, 1.1);
@@ -52,7 +55,7 @@ class GermHunt : public ParrotJob {
 
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {magnifier.held()});
-    room.awaitDrag(delay + 1s, Step::RightWingWaiting, {122.4, 85.6}, {454.8, 452.5});
+    room.awaitDrag(delay + 1s, Step::RightWingWaiting, magnifierHandle, {454.8, 452.5});
   }
 
  private:
@@ -116,7 +119,7 @@ class GermHunt : public ParrotJob {
 
   void turnToLeftWing() {
     magnifier.waitAt(Step::LeftWingWaiting);
-    room.awaitDrag(3.4s, Step::LeftWingWaiting, {139.2, 95.5}, {180, 488.6});
+    room.awaitDrag(3.4s, Step::LeftWingWaiting, magnifierHandle, {180, 488.6});
   }
 
   /// The tool-change cues are left to the wing's celebration, which sets them.

@@ -83,7 +83,8 @@ class Dust : public ParrotJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {icon});
     scenery.barPlate.comeIn(delay);
-    room.awaitDrag(delay + 1s, Step::BrushWaiting, {357.6, 71.2}, {468, 321.8});
+    // From the brush's handle.
+    room.awaitDrag(delay + 1s, Step::BrushWaiting, {255, 124}, {468, 321.8});
   }
 
  private:

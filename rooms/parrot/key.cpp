@@ -40,6 +40,8 @@ class Key : public ParrotJob {
   }
 
   void letBirdOut() {
+    // It hops out of the open door before it is seen on its stand, so that the two pictures of it never show at once.
+    cage.bird.run(wait(3.1s), together(jumpBy(0.8s, {80, 0}, 40), fadeOut(0.8s)));
     scenery.tray.goOut(3s);
     scenery.stand.firstSight().run(wait(4s), fadeIn(1s));
     room.schedule(Tail_Anim, 5s);

@@ -44,8 +44,11 @@ Sprites addFace(PropLayer& room, Vec2 at, Vec2 leftEye, Vec2 rightEye, const Loo
 }
 
 Sprites addCagedBird(PropLayer& room) {
-  Sprites bird = addFace(room, cagedBirdAt, {318, 567.89}, {426, 570.59}, inCage);
-  for (const char* part : {"bird_bodypck.png", "bird_mouthpck.png", "bird_legpck.png"}) {
+  Sprites bird{room.sprite("Bird_wings_and_tailpck.png", cageAt)};
+  for (Sprite& part : addFace(room, cagedBirdAt, {318, 567.89}, {426, 570.59}, inCage)) bird.add(part);
+  // The fluff and the leaves that it still has on its stand are caught in its feathers from the start.
+  for (const char* part :
+       {"bird_bodypck.png", "bird_mouthpck.png", "bird_legpck.png", "Bird_fluff_and_leavespck.png"}) {
     bird.add(room.sprite(part, cagedBirdAt, inCage));
   }
   return bird;
@@ -65,7 +68,7 @@ Cage::Cage(PropLayer& room)
       drops(room.copies("water_drop.png", dropPlaces, {.scale = 0})),
       foam(room.copies("sponge_bubblepck.png", bubblePlaces, {.scale = 0.01}), 1, 1.1) {
   const Action bob = forever(moveBy(1s, {0, 10}), moveBy(1s, {0, -10}));
-  Nodes{back, top, keyInLock, doorFront}.run(bob);
+  Nodes{back, bird[0], top, keyInLock, doorFront}.run(bob);
   doorFrames.run(bob);
   dust.run(bob);
 }

@@ -62,7 +62,8 @@ class Pipe : public ParrotJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {icon});
     scenery.barPlate.comeIn(delay);
-    room.awaitDrag(delay + 1s, Step::PipeWaiting, {148.8, 91.04}, overBird);
+    // From the hose's bottom coil.
+    room.awaitDrag(delay + 1s, Step::PipeWaiting, {150, 104}, overBird);
   }
 
  private:

@@ -9,6 +9,8 @@ namespace rooms::piano {
 namespace {
 
 constexpr Vec2 bristles{-170, 50};
+/// The piece of debris that the hint shows.
+constexpr std::size_t tornSheet = 8;
 
 class Cabinet : public PianoJob {
  public:
@@ -27,7 +29,7 @@ class Cabinet : public PianoJob {
       Nodes{cabinet.boxBack, cabinet.closedBox}.run(slide(rightward));
     });
 
-    room.onSetUp(Step::Cobwebs, [this] { bring(webCleaner, {400.8, 91.9}, cabinet.cobwebs[0].position()); });
+    room.onSetUp(Step::Cobwebs, [this] { bring(webCleaner, {420.8, 105}, cabinet.cobwebs[0].position()); });
     room.onTearDown(TearDown::WebCleaner, [this] { webCleaner.sendAway(); });
     room.onSetUp(Step::Dust, [this] { bring(broom, {339.6, 125.3}, cabinet.dust[3].position()); });
     room.onTearDown(TearDown::Broom, [this] { broom.sendAway(); });
@@ -35,7 +37,8 @@ class Cabinet : public PianoJob {
 
  private:
   void bringCarton() {
-    room.aimHint({405.6, 552.6}, {654, 110.9});
+    // From the torn song sheet on the middle shelf into the carton.
+    room.aimHint(cabinet.debris[tornSheet].position(), {654, 110.9});
     room.hitBox().setPosition({582, 190.2});
     openCarton.show();
     cabinet.boxFront.run(slide(leftward), sound(slideSound), call([this] {
@@ -77,6 +80,8 @@ class Cabinet : public PianoJob {
 
   void close() {
     cabinet.closedBox.hide();
+    // Behind the close-up, the room's cabinet is now as clean as the close-up shows it.
+    scenery.furniture.cabinetDirt.hide();
     cabinet.closeUp.run(wait(1s), cabinet.closeUp.closing(), wait(0.7s), room.setUp(Step::ObjectsBack));
   }
 

@@ -31,7 +31,7 @@ class Polishing : public PianoJob {
 
  private:
   void bringSpray() {
-    room.aimHint({372, 95.5}, spraySpots[0]);
+    room.aimHint(sprayRest, spraySpots[0]);
     spray.bringBoth([this] {
       for (std::size_t index = 0; index < spraySpots.size(); ++index) {
         arrows[index].setPosition(spraySpots.at(index));
@@ -78,7 +78,7 @@ class Polishing : public PianoJob {
   }
 
   void bringTowel() {
-    room.aimHint({368.4, 89.2}, {306, 740.1});
+    room.aimHint(towelRest + Vec2{-3.6, -6.3}, {306, 740.1});
     towel.bringBoth([this] { room.handAction(); });
   }
 

@@ -104,6 +104,7 @@ Sprite& pianoPart(PropLayer& room, const char* picture, int z = 0) {
 
 Furniture::Furniture(PropLayer& room)
     : background(room.sprite("QZ_PPiano_BG.png", screenCentre)),
+      cabinetDirt(room.sprite("QZ_PCabinet_Dirt.png", {290, 702})),
       stool(room.sprite("QZ_PStool_BG.png", {74.4, 343.4})),
       diamondShadow(
           room.sprite("QZ_PDiamand_Shadow.png", {66, 553.5}, {.scale = 0.38, .rotation = 19, .hidden = true})) {}
@@ -131,10 +132,10 @@ CabinetCloseUp::CabinetCloseUp(PropLayer& room)
       debris(closeUp.family("QZ_PDust_object_0%d.png", debrisPlaces, in(State::Untouchable))),
       boxBack(parked(closeUp, "QZ_PBox_Back_1.png", {630, 161.4}, fadedAndHidden)),
       closedBox(parked(closeUp, "QZ_PBox_SmallClose_1.png", {608.4, 121.7}, {.hidden = true})),
-      webCleaner{parked(room, "QZ_H_Wed_C_Thumb.png", {400.8, 91.9}),
+      webCleaner{parked(room, "QZ_H_Wed_C_Thumb.png", {400.8, 106}),
                  parked(room, "QZ_H_Wed_C_Use.png", {417.6, 52.3}, {.anchor = {0.8, 0.1}, .rotation = 45})},
       broomDust(endlessEmitter(room, "DustParticle2.plist", dustAt)),
-      broom{parked(room, "QZ_PBroom_Thumb.png", {339.6, 125.3}, {.anchor = {0.37, 0.8}}),
+      broom{parked(room, "QZ_PBroom_Thumb.png", {339.6, 136}, {.anchor = {0.37, 0.8}}),
             parked(room, "QZ_PBroom_Use.png", {490.8, 98.3}, {.anchor = {0.8, 0.75}, .rotation = 45, .hidden = true})} {
 }
 
@@ -162,9 +163,9 @@ HarpTools::HarpTools(PropLayer& room)
     : pliers{parked(room, "QZ_PPakad_Thamb.png", {403.2, 74.8}, {.anchor = pliersGrip}),
              parked(room, "QZ_PPakad_Use_01.png", {403.2, 74.8}, {.anchor = pliersGrip})},
       perfume(endlessEmitter(room, "Perfume.plist", {276, 717.5})),
-      spray(parked(room, "QZ_PSpray2.png", {372, 95.5}, {.anchor = lowAnchor})),
-      towel{parked(room, "QZ_PTowel_thumb.png", {372, 95.5}, {.anchor = lowAnchor}),
-            parked(room, "QZ_PTowel_use.png", {372, 95.5}, {.anchor = lowAnchor, .hidden = true})} {}
+      spray(parked(room, "QZ_PSpray2.png", sprayRest, {.anchor = lowAnchor})),
+      towel{parked(room, "QZ_PTowel_thumb.png", towelRest, {.anchor = lowAnchor}),
+            parked(room, "QZ_PTowel_use.png", towelRest, {.anchor = lowAnchor, .hidden = true})} {}
 
 DiamondSet::DiamondSet(PropLayer& room, PropLayer& closeUp)
     : panel(room.sprite("QZ_PPanal.png", Vec2{400.8, 75.7} + sunk, {.anchor = lowAnchor})),

@@ -11,6 +11,8 @@ struct Furniture {
   explicit Furniture(PropLayer& room);
 
   Sprite& background;
+  /// What the cabinet's close-up cleans, as the room shows it until then.
+  Sprite& cabinetDirt;
   Sprite& stool;
   Sprite& diamondShadow;
 };
@@ -138,7 +140,10 @@ inline const Places parkingSpots{
 // clang-format on
 
 constexpr Vec2 newCableRest{380.4, 121.7};
-constexpr Vec2 firstCableThumbnailRest{396, 80.2};
+// Where the harp's close-up tools stand on its ledge, clear of the lip.
+constexpr Vec2 firstCableThumbnailRest{396, 104};
+constexpr Vec2 sprayRest{372, 142};
+constexpr Vec2 towelRest{372, 109};
 constexpr Vec2 partsRest{337.2, 64};
 constexpr Vec2 lidPlace{408, 444.4};
 

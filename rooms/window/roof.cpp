@@ -12,7 +12,9 @@ constexpr std::array Naliya_Particle{celebration({254.4, 640.9}, 0.25), celebrat
                                      celebration({512.4, 349.7}, 0.25)};
 constexpr Vec2 toolsWaitAt{-201.6, 98.3};
 constexpr Vec2 toolsRestAt{398.4, 98.3};
-constexpr Vec2 hintStart{357.6, 71.2};
+constexpr Vec2 tilesHintStart{357.6, 71.2};
+/// On the brush's handle, which stands up from the ledge.
+constexpr Vec2 brushHintStart{400, 162};
 constexpr Vec2 hintEnd{468, 321.8};
 
 const Places ringPlaces{{256.8, 643.6}, {368.4, 503}, {516, 354.3}};
@@ -77,7 +79,7 @@ class RoofTiles : public WindowJob {
   void arrive(Seconds delay) override {
     Roof_Tile_Icon.run(enter(delay));
     Roof_Tile_Ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1.05s, Step::RoofTileWaiting, hintStart, hintEnd);
+    room.awaitDrag(delay + 1.05s, Step::RoofTileWaiting, tilesHintStart, hintEnd);
   }
 
  private:
@@ -118,7 +120,7 @@ class RoofPaint : public WindowJob {
   void arrive(Seconds delay) override {
     Roof_Brush.run(enter(delay));
     Roof_Hand.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::RoofBrushWaiting, hintStart, hintEnd);
+    room.awaitDrag(delay + 1s, Step::RoofBrushWaiting, brushHintStart, hintEnd);
   }
 
  private:

@@ -17,7 +17,7 @@ class Axe : public WindowJob {
   void arrive(Seconds delay) override {
     scenery.Tool_Tray.comeIn(delay, {Axe_Icon});
     Axe_Ring.run(showAfter(delay + 1s));
-    room.hint().dragAfter(delay + 1s, {88.8, 82}, {105.6, 200.7});
+    room.hint().dragAfter(delay + 1s, {179, 127}, {105.6, 200.7});
   }
 
  private:
@@ -63,7 +63,7 @@ class Pillar : public WindowJob {
     Crane.run(wait(delay), slideIn(toTheBottom));
     room.playAfter(delay, Crane_Sound.file);
     Crane_Ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::CraneWaiting, {114, 838.3}, {294, 503.9});
+    room.awaitDrag(delay + 1s, Step::CraneWaiting, {182, 880}, {294, 503.9});
   }
 
  private:

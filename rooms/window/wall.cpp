@@ -19,7 +19,7 @@ class Vine : public WindowJob {
   void arrive(Seconds delay) override {
     scenery.Tool_Tray.comeIn(delay, {Cutter_Icon});
     Vine_Ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::CutterWaiting, {162, 106.4}, {374.4, 640.9});
+    room.awaitDrag(delay + 1s, Step::CutterWaiting, {198, 160}, {374.4, 640.9});
   }
 
  private:
@@ -88,8 +88,8 @@ class Dirt : public WindowJob {
                        .heldAt = onTheTray,
                        .home = onTheTray,
                        .hitBoxAt = hitBoxesWaitAt,
-                       .hintFrom = {148.8, 71.2},
-                       .hintTo = {381.7, 722.3}}};
+                       .hintFrom = {207, 131},
+                       .hintTo = {470, 790}}};
 };
 
 const Places checkpointPlaces{{631.2, 186.6}, {468, 185.7},   {454.8, 333.5}, {375.6, 498.5},

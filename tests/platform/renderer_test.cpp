@@ -2,12 +2,17 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/bar.h"
 #include "engine/drawing.h"
@@ -18,6 +23,7 @@
 #include "engine/render_texture.h"
 #include "platform/gles/program.h"
 #include "platform/gles/renderer.h"
+#include "platform/gles/window_buffer.h"
 #include "platform/plist/plist_library.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/sdl.h"
@@ -439,6 +445,13 @@ TEST_F(Screen, PaintsOnlyWhatChangedYetAsIfAllWerePainted) {
   }
 }
 
+/// All of the window, the bottom row first.
+std::vector<Colour> windowPixels() {
+  std::vector<Colour> pixels(std::size_t{768} * 1024);
+  glReadPixels(0, 0, 768, 1024, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
 // A swapped window holds whatever it held before each frame: all of it must be painted again, the bars black.
 TEST_F(Screen, ASwappedWindowShowsTheWholeScreenWithBlackBarsBesideIt) {
   auto& renderer = dynamic_cast<Renderer&>(offscreen.graphics());
@@ -451,8 +464,7 @@ TEST_F(Screen, ASwappedWindowShowsTheWholeScreenWithBlackBarsBesideIt) {
     glClearColor(1, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     director.draw();
-    std::vector<Colour> window(768 * 1024);
-    glReadPixels(0, 0, 768, 1024, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+    const std::vector<Colour> window = windowPixels();
     int wrong = 0;
     for (int y = 0; y < 1024; ++y) {
       for (int x = 0; x < 768; ++x) {
@@ -539,6 +551,38 @@ TEST_F(Screen, ASwappedWindowIsPaintedWhereverItsPixelsAreOutOfDate) {
   }
 }
 
+/// A window's chain of swapped buffers, each holding what was last painted on it. Each says how old its pixels are, or
+/// none does, and each then comes back from a swap holding anything.
+class SwapChain {
+ public:
+  SwapChain(std::size_t buffers, bool tellsAge, const std::vector<Colour>& anything)
+      : buffers_(buffers, {anything}), tellsAge_(tellsAge), anything_(anything) {}
+
+  std::optional<int> age() const {
+    if (!tellsAge_) return std::nullopt;
+    return buffers_.front().swappedAt < 0 ? 0 : swaps_ - buffers_.front().swappedAt + 1;
+  }
+  /// The one painted on next.
+  std::vector<Colour>& painted() { return buffers_.front().pixels; }
+  const std::vector<Colour>& shown() const { return buffers_.back().pixels; }
+  void swap() {
+    buffers_.front().swappedAt = ++swaps_;
+    buffers_.push_back(std::move(buffers_.front()));
+    buffers_.pop_front();
+    if (!tellsAge_) buffers_.front().pixels = anything_;
+  }
+
+ private:
+  struct Buffer {
+    std::vector<Colour> pixels;
+    int swappedAt = -1;  ///< never
+  };
+  std::deque<Buffer> buffers_;
+  bool tellsAge_;
+  std::vector<Colour> anything_;
+  int swaps_ = 0;
+};
+
 // A host may leave out the swap of a frame that changed nothing, if it says so, and swap another all the same, as after
 // an expose. Through a chain of two or three buffers that say how old they are, or of two that say nothing and come
 // back from a swap holding anything, the window then shows every frame as painted in full.
@@ -551,42 +595,93 @@ TEST_F(Screen, AWindowSwappedOnlyWhenItsFrameChangedShowsEveryFrame) {
   const std::set<std::size_t> exposed{3, 10, 11};
   const auto setUp = [&](std::size_t frame) { glider.setPosition({100 + 40 * places[frame], 200}); };
   std::vector<std::vector<Colour>> inFull;
+  std::vector<bool> changes;
   for (std::size_t frame = 0; frame < places.size(); ++frame) {
     setUp(frame);
     renderer.repaintAll();
     inFull.push_back(offscreen.capture());
+    changes.push_back(frame == 0 || places[frame] != places[frame - 1]);
   }
-  const std::vector<Colour> anything(inFull.front().size(), red);
-  for (const auto& [buffers, tellsAge] : {std::pair{2U, true}, {3U, true}, {2U, false}}) {
-    struct Buffer {
-      std::vector<Colour> pixels;
-      int swappedAt = -1;  ///< never
-    };
-    std::deque<Buffer> chain(buffers, {anything});  // the one painted on first
-    int swaps = 0;
-    renderer.setBufferAge([&, tellsAge = tellsAge]() -> std::optional<int> {
-      if (!tellsAge) return std::nullopt;
-      return chain.front().swappedAt < 0 ? 0 : swaps - chain.front().swappedAt + 1;
-    });
+  struct Window {
+    std::size_t buffers;
+    bool tellsAge;
+    const char* name;
+  };
+  for (const auto& [buffers, tellsAge, name] :
+       {Window{2, true, "two buffers"}, {3, true, "three buffers"}, {2, false, "two buffers that say nothing"}}) {
+    SwapChain chain(buffers, tellsAge, std::vector(inFull.front().size(), red));
+    renderer.setBufferAge([&chain] { return chain.age(); });
     renderer.repaintAll();
+    std::vector<bool> changed;
+    std::vector<std::size_t> shownWrong;
     for (std::size_t frame = 0; frame < places.size(); ++frame) {
       setUp(frame);
       renderer.setSwapsStillFrames(exposed.contains(frame));
-      putOnWindow(chain.front().pixels);
-      chain.front().pixels = offscreen.capture();
-      const bool changed = renderer.lastChange().any();
-      EXPECT_EQ(changed, frame == 0 || places[frame] != places[frame - 1]) << "frame " << frame;
-      if (changed || exposed.contains(frame)) {
-        chain.front().swappedAt = ++swaps;
-        chain.push_back(std::move(chain.front()));
-        chain.pop_front();
-        if (!tellsAge) chain.front().pixels = anything;
-      }
-      EXPECT_TRUE(chain.back().pixels == inFull[frame])
-          << "frame " << frame << " of " << buffers << " buffers" << (tellsAge ? "" : " that say nothing");
+      putOnWindow(chain.painted());
+      chain.painted() = offscreen.capture();
+      changed.push_back(renderer.lastChange().any());
+      if (changed.back() || exposed.contains(frame)) chain.swap();
+      if (chain.shown() != inFull[frame]) shownWrong.push_back(frame);
     }
+    EXPECT_EQ(changed, changes) << name;
+    EXPECT_THAT(shownWrong, testing::IsEmpty()) << name;
   }
   renderer.setSwapsStillFrames(true);
+}
+
+/// A box of the window as a swap with damage takes it: x, y, width and height, from the lower left corner.
+using DamageBox = std::array<EGLint, 4>;
+
+/// The boxes of the last swap with damage.
+std::vector<DamageBox> damageSwapped;
+
+EGLBoolean swapWithDamage(EGLDisplay /*display*/, EGLSurface /*surface*/, const EGLint* boxes, EGLint count) {
+  const std::span<const EGLint> values(boxes, static_cast<std::size_t>(count) * 4);
+  damageSwapped.clear();
+  for (std::size_t box = 0; box < values.size(); box += 4) {
+    damageSwapped.push_back({values[box], values[box + 1], values[box + 2], values[box + 3]});
+  }
+  return EGL_TRUE;
+}
+
+/// How many pixels of the window differ between two of its pictures, the bottom row first, outside the boxes.
+long changedOutside(const std::vector<Colour>& before, const std::vector<Colour>& after,
+                    const std::vector<DamageBox>& boxes) {
+  long outside = 0;
+  for (int y = 0; y < 1024; ++y) {
+    for (int x = 0; x < 768; ++x) {
+      const auto inside = [x, y](const DamageBox& box) {
+        return x >= box[0] && x < box[0] + box[2] && y >= box[1] && y < box[1] + box[3];
+      };
+      const std::size_t pixel = (static_cast<std::size_t>(y) * 768) + x;
+      if (before[pixel] != after[pixel] && std::ranges::none_of(boxes, inside)) ++outside;
+    }
+  }
+  return outside;
+}
+
+// A window that can be told where a frame changed is told every pixel that did, counted from its lower left corner,
+// and little more.
+TEST_F(Screen, AWindowSwappedWithDamageIsToldWhereTheFrameChanged) {
+  auto& renderer = dynamic_cast<Renderer&>(offscreen.graphics());
+  renderer.setViewport({100, 50, 384, 512});
+  addSquare(layer(), blue, middle, {.scale = 5});
+  Sprite& glider = addSquare(layer(), red, {100, 900}, {.scale = 0.5f});
+  Sprite& blinker = addSquare(layer(), green, {600, 120}, {.scale = 0.5f});
+  offscreen.capture();
+  std::vector<Colour> before = windowPixels();
+  for (int frame = 1; frame < 6; ++frame) {
+    glider.setPosition({100 + 60 * static_cast<float>(frame), 900});
+    blinker.setVisible(frame % 2 == 0);
+    offscreen.capture();
+    const std::vector<Colour> after = windowPixels();
+    ASSERT_TRUE(swapWindowWithDamage(renderer.lastChange().parts, swapWithDamage));
+    long told = 0;
+    for (const auto [x, y, width, height] : damageSwapped) told += static_cast<long>(width) * height;
+    EXPECT_LT(told, 768 * 1024 / 10) << "frame " << frame;
+    EXPECT_EQ(changedOutside(before, after, damageSwapped), 0) << "frame " << frame;
+    before = after;
+  }
 }
 
 TEST_F(Screen, BadFilesAreNamedAndDrawNothing) {

@@ -5,6 +5,13 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include "app/entry.h"
@@ -75,18 +82,74 @@ TEST(DesktopWindow, SaysHowOldItsPixelsAreOrKeepsThem) {
   EXPECT_TRUE(platform::ageOfWindowBuffer().has_value());
 }
 
+/// The processor time that a process has taken so far, on all its threads.
+std::chrono::duration<double> processorTime(pid_t process) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+  const std::string stat{std::istreambuf_iterator<char>(file), {}};
+  // Its fields follow its name, which may hold anything, in brackets; the times spent for itself and in the kernel
+  // are the 12th and 13th after the name and state.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  const std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+  const double ticks = std::stod(values.at(11)) + std::stod(values.at(12));
+  return std::chrono::duration<double>(ticks / static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+/// The X server of this display, if it can be found among the processes.
+std::optional<pid_t> xServer() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr) return std::nullopt;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream file(entry.path() / "cmdline");
+    std::vector<std::string> words;
+    for (std::string word; std::getline(file, word, '\0');) words.push_back(word);
+    const bool isServer = !words.empty() && (words[0].ends_with("Xvfb") || words[0].ends_with("Xorg"));
+    if (isServer && std::ranges::find(words, display) != words.end()) return std::stoi(entry.path().filename());
+  }
+  return std::nullopt;
+}
+
+/// What a program and the X server take of the processor over a while in which nothing is done.
+struct Cost {
+  std::chrono::duration<double> game;
+  std::optional<std::chrono::duration<double>> server;
+};
+
+Cost costOfWaiting(pid_t game, std::chrono::seconds time) {
+  const std::optional<pid_t> server = xServer();
+  const auto serverTime = [&] { return server ? std::optional(processorTime(*server)) : std::nullopt; };
+  const auto gameBefore = processorTime(game);
+  const auto serverBefore = serverTime();
+  std::this_thread::sleep_for(time);
+  Cost cost{processorTime(game) - gameBefore, std::nullopt};
+  if (serverBefore) cost.server = *serverTime() - *serverBefore;
+  return cost;
+}
+
+std::ostream& operator<<(std::ostream& out, const Cost& cost) {
+  out << std::fixed << std::setprecision(2) << cost.game.count() << " s in the game, ";
+  if (cost.server) return out << cost.server->count() << " s in the X server";
+  return out << "the X server not found";
+}
+
 class RealWindow : public testing::Test {
+ public:
+  ~RealWindow() override { stop(); }
+
  protected:
-  RealWindow() {
+  void launch(const std::string& program = TIDY_ASSETS_DIR "/../tidy-castle") {
     std::string shell = "sh";
     std::string option = "-c";
-    std::string command = "XDG_DATA_HOME='" + home.path().string() +
-                          "' SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec '" TIDY_ASSETS_DIR "/../tidy-castle'";
+    std::string command =
+        "XDG_DATA_HOME='" + home.path().string() + "' SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec '" + program + "'";
     std::array<char*, 4> words{shell.data(), option.data(), command.data(), nullptr};
     if (posix_spawnp(&game, "sh", nullptr, nullptr, words.data(), environ) != 0) throw std::runtime_error("no shell");
   }
-  ~RealWindow() override {
-    if (waitpid(game, nullptr, WNOHANG) == 0) kill(game, SIGKILL);
+  void stop() {
+    if (game != 0 && waitpid(game, nullptr, WNOHANG) == 0) {
+      kill(game, SIGKILL);
+      waitpid(game, nullptr, 0);
+    }
+    game = 0;
   }
 
   /// Waits for the window to show a picture, making a gesture now and then as a child would if nothing happens.
@@ -101,12 +164,38 @@ class RealWindow : public testing::Test {
     return false;
   }
 
+  /// What the title and the leave popup cost while they stand on the screen, in a program that plays the game.
+  struct StillScreens {
+    Cost title;
+    Cost popup;
+  };
+  void measureStillScreens(const std::string& program, StillScreens& costs) {
+    constexpr auto measured = 10s;
+    constexpr Box popupBox{70, 40, 700, 400};
+    launch(program);
+    const XWindow window("Tidy Castle");
+    ASSERT_TRUE(comesToShow(window, expected.title)) << program;
+    std::this_thread::sleep_for(2s);
+    costs.title = costOfWaiting(game, measured);
+    ASSERT_TRUE(comesToShow(window, expected.select, {300, 900, 470, 1024}, [&] { window.click(playButton); }));
+    ASSERT_TRUE(comesToShow(window, expected.gate, harness::screen, [&] { window.click(gateButton); }));
+    window.pressEscape();
+    ASSERT_TRUE(comesToShow(window, expected.popup, popupBox)) << program;
+    // Until it has faded in.
+    std::this_thread::sleep_for(2s);
+    costs.popup = costOfWaiting(game, measured);
+    // Though none of its frames since has been swapped.
+    EXPECT_TRUE(resembles(window.pixels(), expected.popup, popupBox)) << program;
+    stop();
+  }
+
   const Expected expected;
   platform::ScratchFolder home;
   pid_t game = 0;
 };
 
 TEST_F(RealWindow, PlaysFromLaunchToTheGateAndOutAgain) {
+  launch();
   const XWindow window("Tidy Castle");
   const Box all = harness::screen;
   ASSERT_TRUE(comesToShow(window, expected.title));
@@ -128,6 +217,19 @@ TEST_F(RealWindow, PlaysFromLaunchToTheGateAndOutAgain) {
   int status = -1;
   waitpid(game, &status, 0);
   EXPECT_EQ(status, 0);
+}
+
+// The title moves all the time; the leave popup stands still. Each is measured for ten seconds, in the launcher and in
+// one that swaps its window after every frame, as if each had changed something.
+TEST_F(RealWindow, AStillScreenCostsLittle) {
+  StillScreens before;
+  StillScreens after;
+  ASSERT_NO_FATAL_FAILURE(measureStillScreens(SWAPPING_LAUNCHER, before));
+  ASSERT_NO_FATAL_FAILURE(measureStillScreens(TIDY_ASSETS_DIR "/../tidy-castle", after));
+  std::cout << "Over 10 s, swapping every frame, then leaving out the swaps of frames that changed nothing:\n"
+            << "  the title:  " << before.title << "\n              " << after.title
+            << "\n  the popup:  " << before.popup << "\n              " << after.popup << '\n';
+  EXPECT_LE(after.popup.game, before.popup.game / 5);
 }
 
 }  // namespace

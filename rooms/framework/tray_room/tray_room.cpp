@@ -1,6 +1,7 @@
 #include "rooms/framework/tray_room/tray_room.h"
 
 #include <array>
+#include <utility>
 
 #include "app/globals.h"
 
@@ -90,6 +91,7 @@ void TrayRoom::onTap(Node& target, Callback tapped) {
 }
 
 void TrayRoom::press(Vec2 point) {
+  fingerDown_ = true;
   for (const auto& handle : pressHandlers_) handle(point);
 }
 
@@ -99,14 +101,21 @@ void TrayRoom::drag(const Touch& touch) {
 
 void TrayRoom::release(Vec2 /*point*/) {
   for (const auto& handle : releaseHandlers_) handle();
+  fingerDown_ = false;
+  if (waitingGlide_) handAction(*std::exchange(waitingGlide_, std::nullopt));
 }
 
 void TrayRoom::aimHint(Vec2 start, Vec2 end) {
   hintStart_ = start;
   hintEnd_ = end;
+  waitingGlide_.reset();
 }
 
 void TrayRoom::handAction(Hand way) {
+  if (fingerDown_) {
+    waitingGlide_ = way;
+    return;
+  }
   const Vec2 from = way == Hand::Forward ? hintStart_ : hintEnd_;
   const Vec2 to = way == Hand::Forward ? hintEnd_ : hintStart_;
   Sprite& hand = headUp_->hand;
@@ -117,7 +126,8 @@ void TrayRoom::handAction(Hand way) {
   hand.run(forever(moveTo(0.7s, to), engine::hide(), moveTo(0.3s, from), engine::show()));
 }
 
-void TrayRoom::dismissHint() const {
+void TrayRoom::dismissHint() {
+  waitingGlide_.reset();
   headUp_->hand.stopActions();
   headUp_->hand.hide();
 }

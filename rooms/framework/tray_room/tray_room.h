@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "rooms/framework/any_step.h"
 #include "rooms/framework/room.h"
@@ -65,8 +66,10 @@ class TrayRoom : public Room {
   void aimHint(Vec2 start, Vec2 end);
   Vec2 hintStart() const { return hintStart_; }
   Vec2 hintEnd() const { return hintEnd_; }
+  /// The hand glides now, or, while the finger is down, once it lifts: it shows only while nothing is in hand.
   void handAction(Hand way = Hand::Forward);
-  void dismissHint() const;
+  /// Also calls off a glide that waits for the finger to lift.
+  void dismissHint();
   /// Shows the first arrows, one so far above each target.
   void pointAt(const Nodes& targets, float above) const;
   /// Stops the first arrow and shows it at a place.
@@ -112,6 +115,8 @@ class TrayRoom : public Room {
   std::unique_ptr<HeadUp> headUp_;
   Vec2 hintStart_;
   Vec2 hintEnd_;
+  bool fingerDown_ = false;
+  std::optional<Hand> waitingGlide_;
   std::vector<std::unique_ptr<TrayJob>> jobs_;
   std::map<int, Callback> setUps_;
   std::map<int, Callback> tearDowns_;

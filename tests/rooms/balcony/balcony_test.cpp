@@ -116,7 +116,7 @@ TEST_F(Balcony, TappingAToolTwiceStartsOneHint) {
   tap({650, 120});
   tap({650, 120});
   game.wait(1.5s);
-  const Vec2 halfWay = (Vec2{614.4, 88.3} + Vec2{349.2, 283.9}) * 0.5;
+  const Vec2 halfWay = (Vec2{650, 124} + Vec2{349.2, 283.9}) * 0.5;
   EXPECT_NEAR(length(sprite("pointerpck.png").position() - halfWay), 0, 6);
 }
 

@@ -50,6 +50,16 @@ TEST_F(AnyRoom, TwoHintsDoNotAddUp) {
   EXPECT_LT(length(sprite("pointerpck.png").position() - Vec2{572.4, 753.58}), 45);
 }
 
+TEST_F(AnyRoom, AToolTakenBeforeItsHintShowsCallsTheHintOff) {
+  game.wait(0.7s);
+  pull(cutterIcon, lawn);  // the room's first hint is due at 1 s
+  game.wait(1.5s);
+  EXPECT_FALSE(isShown("pointer"));
+  game.up();
+  game.wait(1.1s);
+  EXPECT_TRUE(isShown("pointer"));
+}
+
 TEST_F(AnyRoom, ALostTouchAndTheBackKeyBothRelease) {
   playTo(4);
   for (const bool byKey : {false, true}) {

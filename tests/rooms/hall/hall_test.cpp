@@ -48,6 +48,16 @@ TEST_F(Hall, StrandsNothing) { expectToStrandNothing(); }
 
 TEST_F(Hall, HintsLeadOn) { expectHintsToLeadOn(); }
 
+TEST_F(Hall, LitterTakenBeforeTheBinIsInGetsItsHintOnlyOnceLetGo) {
+  playTo(Step::Litter);
+  pull({210, 311.9}, {220, 350});  // the bin slides in for a second, and then the hand would glide
+  game.wait(1.5s);
+  EXPECT_FALSE(isShown("A_Hand_Indication"));
+  game.up();
+  game.wait(0.1s);
+  EXPECT_TRUE(isShown("A_Hand_Indication"));
+}
+
 TEST_F(Hall, AStainTakes127MovesAndTheHitBoxTrailsByOne) {
   arriveAt(Step::Stains);
   const Sprite& stain = sprite("QZ_H_Dirt_2.png");
@@ -70,6 +80,16 @@ TEST_F(Hall, TheBroomsAndWebRemoversHintsEndWithTheirHeadsOnWhatTheyClean) {
     arriveAt(waiting);
     expectHintToEndOn(target);
   }
+}
+
+TEST_F(Hall, TheMarkersHintEndsWithItsNibOnTheFirstMark) {
+  arriveAt(Step::Tracing);
+  const auto& room = dynamic_cast<const TrayRoom&>(*game.room());
+  const long touches = timesPlayed("button_touch.mp3");
+  pull(room.hintStart(), room.hintEnd());
+  // One for the pick-up, and one for the mark that the nib reaches.
+  EXPECT_EQ(timesPlayed("button_touch.mp3"), touches + 2);
+  game.up();
 }
 
 TEST_F(Hall, AToolCannotBeTakenWhileItSlidesIn) {

@@ -1,0 +1,592 @@
+// Plays every room through and looks, by the built pictures' pixels, at what its markers and hints show the child.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <set>
+#include <string_view>
+
+#include "tests/players/player.h"
+#include "tests/sweeps/pictures.h"
+
+namespace sweeps {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Seconds;
+using harness::Event;
+using testing::IsEmpty;
+
+constexpr int bobFrames = 60;           // a marker's round trip
+constexpr int busyRounds = 8;           // bobs to wait for a busy room to come to a waiting step
+constexpr Seconds dirtFades = 0.5s;     // after its marker goes, for a job's last rub or its finish to begin
+constexpr Seconds childsPause = 0.15s;  // after a hint shows, before a child who copies it puts a finger down
+constexpr float sameSpot = 10;          // between two markers' fingertips that point at one spot
+constexpr Vec2 across{3, 0};            // the two small moves with which a finger tries what it holds
+constexpr Vec2 up{0, 3};
+constexpr float overhang = 0.5;  // what a glove may stick out of the screen, for rounding
+constexpr int framesHeld = 240;  // longer than a delayed hint takes to come, and round again
+
+/// A line of a report, written as printf does.
+template <class... Values>
+std::string text(const char* pattern, Values... values) {
+  std::vector<char> line(static_cast<std::size_t>(std::snprintf(nullptr, 0, pattern, values...)) + 1);
+  std::snprintf(line.data(), line.size(), pattern, values...);
+  return line.data();
+}
+
+std::string at(Vec2 point) { return text("(%.1f, %.1f)", point.x, point.y); }
+
+/// Hit boxes and pens' tips, which ride unseen; and the markers and pointers themselves.
+bool isUnseen(const Sprite& sprite) {
+  static const std::set<std::string> unseen{"Gen_efaultpck.png",     "A_dummy_dot.png", "dotpck.png",
+                                            "Hand_Indicatorpck.png", "pointerpck.png",  "A_Hand_Indication.png"};
+  return unseen.contains(sprite.picture());
+}
+
+std::vector<Sprite*> topmostFirst(std::vector<Sprite*> sprites) {
+  std::ranges::reverse(sprites);
+  return sprites;
+}
+
+bool isVisible(const engine::Node& node) {
+  for (const engine::Node* above = &node; above != nullptr; above = above->parent()) {
+    if (!above->isVisible()) return false;
+  }
+  return node.displayedOpacity() > 0;
+}
+
+constexpr int parrotCage = 7;
+
+bool isTrayRoom(int room) { return room >= 8; }
+
+/// What the game shows through one room, and what it got wrong; each fault once, in the order found.
+class Sweep {
+ public:
+  explicit Sweep(int room) : room_(room) { game_.open(std::to_string(room)); }
+
+  std::vector<std::string> faults() const { return faults_; }
+
+ protected:
+  void fault(const std::string& what) {
+    if (std::ranges::find(faults_, what) == faults_.end()) faults_.push_back(what);
+  }
+  int step() const { return game_.room()->step(); }
+
+  harness::Game game_{{.assets = TIDY_ASSETS_DIR}};
+  Pictures pictures_{TIDY_ASSETS_DIR};
+  int room_;
+
+ private:
+  std::vector<std::string> faults_;
+};
+
+// ---------------------------------------------------------------------------------------------------------------------
+// Markers
+
+/// Plays a room through and, at every step at which it waits, notes what lies opaque under each marker's fingertip at
+/// both ends of its bob, touching and lifted. One of those pictures must then be worked on (go, fade, change, move, or
+/// come into view there) before the marker has gone and its job has had time to begin its finish.
+class MarkerSweep : public Sweep {
+ public:
+  explicit MarkerSweep(int room) : Sweep(room) {}
+
+  MarkerSweep& playThrough() {
+    const auto player = players::playerFor(game_);
+    while (player->playUntil([this] { return watch(); })) lookAtMarkers();
+    for (int frame = 0; frame < 300; ++frame) {
+      game_.frame();
+      watch();
+    }
+    for (const Pointing& pointing : pointings_) judge(pointing);
+    return *this;
+  }
+
+  int stepsLookedAt() const { return static_cast<int>(looked_.size()); }
+  int markersLookedAt() const { return static_cast<int>(pointings_.size()); }
+
+ private:
+  struct Under {
+    const Sprite* sprite;
+    std::string picture;
+    bool wasShown;
+    int opacity;
+    Vec2 centre;
+    bool cleaned = false;
+  };
+  struct Pointing {
+    int step;
+    const Sprite* marker;
+    Vec2 place;
+    Vec2 fingertip;
+    std::vector<Under> under;
+    std::optional<Seconds> goneAt;
+    bool isOpen = true;
+    bool isLifted = false;
+  };
+  /// The frames of a marker's bob at which it touches and at which it is lifted.
+  struct BobEnds {
+    int touching = 0;
+    int lifted = 0;
+  };
+
+  /// Follows what the noted pictures do; stops the player when a step not yet looked at is written while the finger
+  /// is up. A step that comes back, as when a tool is let go, shows what it showed before.
+  bool watch() {
+    // Later ones first: a pointing stays open while a later marker points at the same spot, as when one tool wets
+    // what the next wipes.
+    for (auto pointing = pointings_.rbegin(); pointing != pointings_.rend(); ++pointing) {
+      if (!pointing->goneAt && !harness::isShown(*pointing->marker)) pointing->goneAt = game_.time();
+      const bool followedUp = std::any_of(pointings_.rbegin(), pointing, [&](const Pointing& later) {
+        return later.isOpen && engine::length(later.fingertip - pointing->fingertip) < sameSpot;
+      });
+      pointing->isOpen = !pointing->goneAt || game_.time() <= *pointing->goneAt + dirtFades || followedUp;
+      if (!pointing->isOpen) continue;
+      for (Under& under : pointing->under) under.cleaned = under.cleaned || isWorkedOn(under, pointing->fingertip);
+    }
+    for (const auto& events = game_.events(); seen_ < events.size(); ++seen_) {
+      if (events[seen_].kind == Event::Kind::Step && looked_.insert(events[seen_].step).second) newStep_ = true;
+    }
+    // A marker that comes while a tool is in hand is looked at then, before the tool has rubbed it away.
+    return (newStep_ && !game_.isPressed()) || hasNewMarker();
+  }
+
+  /// A marker that shows a while after its step has come.
+  bool hasNewMarker() {
+    std::erase_if(noted_, [](const Sprite* marker) { return !harness::isShown(*marker); });
+    const auto shown = game_.shown("Hand_Indicatorpck.png");
+    return std::ranges::any_of(shown, [this](const Sprite* marker) { return !noted_.contains(marker); });
+  }
+
+  /// Once the room has waited a whole bob, notes each marker's fingertip at the two ends of its bob.
+  void lookAtMarkers() {
+    newStep_ = false;
+    for (int round = 0; round < busyRounds; ++round) {
+      if (lookWhileWaiting()) return;
+    }
+    // Markers of a room that never came to rest are not looked for again.
+    for (const Sprite* marker : game_.shown("Hand_Indicatorpck.png")) noted_.insert(marker);
+  }
+
+  /// Returns false if the room wrote a step meanwhile: it was busy, not waiting, and is looked at again.
+  bool lookWhileWaiting() {
+    const int waiting = step();
+    const std::size_t events = game_.events().size();
+    const auto ends = bobEnds();
+    const auto& all = game_.events();
+    const bool busy = std::any_of(all.begin() + static_cast<long>(events), all.end(),
+                                  [](const Event& event) { return event.kind == Event::Kind::Step; });
+    if (busy) return false;
+    for (int frame = 0; frame < bobFrames; ++frame) {
+      for (const auto& [marker, end] : ends) {
+        if (!harness::isShown(*marker) || (end.touching != frame && end.lifted != frame)) continue;
+        const Vec2 tip = *pictures_.fingertip(*marker);
+        pointings_.push_back({waiting,
+                              marker,
+                              harness::screenBox(*marker).centre(),
+                              tip,
+                              underneath(tip),
+                              {},
+                              true,
+                              end.lifted == frame});
+      }
+      game_.frame();
+      watch();
+    }
+    for (const auto& [marker, end] : ends) noted_.insert(marker);
+    return true;
+  }
+
+  /// A marker bobs up and to the right of its place and back: the frames of a round that bring it lowest and leftmost,
+  /// where it touches, and highest and rightmost, where it is lifted, bring it there in every round.
+  std::map<const Sprite*, BobEnds> bobEnds() {
+    std::map<const Sprite*, std::pair<float, float>> reach;
+    std::map<const Sprite*, BobEnds> ends;
+    std::map<const Sprite*, int> framesShown;
+    for (int frame = 0; frame < bobFrames; ++frame) {
+      for (const Sprite* marker : game_.shown("Hand_Indicatorpck.png")) {
+        const auto tip = pictures_.fingertip(*marker);
+        if (!tip || noted_.contains(marker)) continue;
+        ++framesShown[marker];
+        const float along = tip->x + tip->y;
+        const bool first = !reach.contains(marker);
+        auto& [lowest, highest] = reach.try_emplace(marker, along, along).first->second;
+        BobEnds& end = ends[marker];
+        if (first || along < lowest) end.touching = frame;
+        if (first || along > highest) end.lifted = frame;
+        lowest = std::min(lowest, along);
+        highest = std::max(highest, along);
+      }
+      game_.frame();
+      watch();
+    }
+    // A marker that came or went meanwhile has not been seen through a whole bob, and is looked at again.
+    std::erase_if(ends, [&](const auto& end) { return framesShown[end.first] < bobFrames; });
+    return ends;
+  }
+
+  /// What is drawn at a point, topmost first, and what is still to appear there, as paint or a mended part does.
+  std::vector<Under> underneath(Vec2 point) {
+    std::vector<Under> found;
+    for (const Sprite* sprite : topmostFirst(game_.sprites())) {
+      if (isUnseen(*sprite) || !pictures_.isOpaqueAt(*sprite, point)) continue;
+      found.push_back({sprite, sprite->picture(), harness::isShown(*sprite), sprite->displayedOpacity(),
+                       harness::screenBox(*sprite).centre()});
+    }
+    return found;
+  }
+
+  /// Whether the job has changed what a marker pointed at: gone, faded, swapped, moved, or come into view there.
+  bool isWorkedOn(const Under& under, Vec2 fingertip) {
+    const Sprite& sprite = *under.sprite;
+    if (!under.wasShown) return harness::isShown(sprite) && pictures_.isOpaqueAt(sprite, fingertip);
+    return !harness::isShown(sprite) || sprite.displayedOpacity() != under.opacity ||
+           sprite.picture() != under.picture || engine::length(harness::screenBox(sprite).centre() - under.centre) > 2;
+  }
+
+  void judge(const Pointing& pointing) {
+    if (std::ranges::any_of(pointing.under, &Under::cleaned)) return;
+    std::string under;
+    for (const Under& each : pointing.under) {
+      if (each.wasShown) under += (under.empty() ? "" : ", ") + each.picture;
+    }
+    fault(text("step %d: marker at %s, fingertip at %s%s on %s, none of it cleaned while the marker shows",
+               pointing.step, at(pointing.place).c_str(), at(pointing.fingertip).c_str(),
+               pointing.isLifted ? " (lifted)" : "", under.empty() ? "nothing" : under.c_str()));
+  }
+
+  std::size_t seen_ = game_.events().size();
+  std::set<int> looked_;
+  bool newStep_ = true;  // the room's first step is written as it opens
+  /// The markers looked at since they last showed up.
+  std::set<const Sprite*> noted_;
+  std::vector<Pointing> pointings_;
+};
+
+// ---------------------------------------------------------------------------------------------------------------------
+// Hints
+
+/// Plays a room through and watches every frame of every hint: its glove must lie inside the screen, it must not show
+/// while the finger holds a tool, and a child who puts a finger where a drag hint starts, a moment after it shows,
+/// must pick something up there. Played again, it takes each of those things as soon as its step comes, before the
+/// hint, and holds it a while: no hint that was on its way may show then.
+class HintSweep : public Sweep {
+ public:
+  explicit HintSweep(int room) : Sweep(room) {
+    if (isTrayRoom(room)) {
+      // The first hand glides; the second swells over what is to be tapped. The pointers are target arrows.
+      const auto hands = game_.sprites("A_Hand_Indication.png");
+      gloves_.assign(hands.begin(), hands.end());
+      glider_ = gloves_.at(0);
+    } else {
+      const auto pointers = game_.sprites("pointerpck.png");
+      gloves_.assign(pointers.begin(), pointers.end());
+      glider_ = gloves_.at(0);
+    }
+  }
+
+  HintSweep& playThrough() {
+    const auto player = players::playerFor(game_);
+    while (player->playUntil([this] { return watch(); })) takesEarly_.empty() ? tryTheHint() : takeEarly();
+    return *this;
+  }
+
+  /// Where the drag hints took something, by the step that waited for it.
+  const std::map<int, Vec2>& takenAt() const { return takenAt_; }
+  HintSweep& takeEarlyAt(std::map<int, Vec2> places) {
+    takesEarly_ = std::move(places);
+    return *this;
+  }
+
+  int hintsTried() const { return static_cast<int>(tried_.size()); }
+  int takenEarly() const { return static_cast<int>(takenEarly_.size()); }
+  int framesWithAGlove() const { return framesWithAGlove_; }
+
+ private:
+  struct Appearance {
+    Vec2 start;
+    Seconds time;
+    int step;
+  };
+
+  bool isGliding() const { return glider_->rotation() != -180; }
+  /// A hint is tried once at each step, wherever it starts.
+  static std::pair<int, std::pair<long, long>> key(int step, Vec2 start) {
+    return {step, {std::lround(start.x), std::lround(start.y)}};
+  }
+
+  bool watch() {
+    noticeWhatIsHeld();
+    noticeGloves();
+    bool anyShown = false;
+    for (const Sprite* glove : gloves_) {
+      if (!harness::isShown(*glove)) continue;
+      anyShown = true;
+      if (held_ != nullptr && shownWhileHeld_.insert({step(), held_->picture()}).second) {
+        fault(text("step %d: the hint shows at %s while %s is held", step(),
+                   at(harness::screenBox(*glove).centre()).c_str(), held_->picture().c_str()));
+      }
+      checkInside(*glove);
+    }
+    if (anyShown) ++framesWithAGlove_;
+
+    const bool shown = harness::isShown(*glider_);
+    const Vec2 place = harness::screenBox(*glider_).centre();
+    const bool leapt = engine::length(place - lastPlace_) > 40;
+    if (shown && (!wasShown_ || leapt) && isGliding() && !tried_.contains(key(step(), place))) {
+      appearance_ = Appearance{place, game_.time(), step()};
+    }
+    wasShown_ = shown;
+    lastPlace_ = place;
+    if (!takesEarly_.empty()) return isTimeToTakeEarly();
+    // A hint that comes while the finger is down is for what the player is about to let go.
+    if (appearance_ && game_.isPressed()) appearance_.reset();
+    return appearance_.has_value();
+  }
+
+  bool isTimeToTakeEarly() {
+    for (const auto& events = game_.events(); seenEvents_ < events.size(); ++seenEvents_) {
+      const Event& event = events[seenEvents_];
+      if (event.kind == Event::Kind::Step && takesEarly_.contains(event.step) && !takenEarly_.contains(event.step)) {
+        earlyStep_ = event.step;
+      }
+    }
+    return earlyStep_ && !game_.isPressed();
+  }
+
+  /// Takes what the step's drag hint will show at once, tries it with two small moves, and holds it for longer than a
+  /// hint takes to come round.
+  void takeEarly() {
+    const int waiting = *std::exchange(earlyStep_, std::nullopt);
+    takenEarly_.insert(waiting);
+    const Vec2 start = takesEarly_.at(waiting);
+    game_.down(start);
+    watch();
+    for (const Vec2 move : {across, across + up}) {
+      game_.move(start + move);
+      watch();
+    }
+    for (int frame = 0; frame < framesHeld && game_.isPressed(); ++frame) {
+      game_.frame();
+      watch();
+    }
+    game_.up();
+    watch();
+  }
+
+  /// The glove's drawn pixels against the edges of the screen, with how far along its way it is.
+  void checkInside(const Sprite& glove) {
+    const auto box = pictures_.opaqueBox(glove);
+    if (!box) return;
+    const Box& screen = harness::screen;
+    const float beyond = std::max(
+        {screen.left - box->left, screen.bottom - box->bottom, box->right - screen.right, box->top - screen.top});
+    if (beyond <= overhang) return;
+    const char* edge = beyond == screen.bottom - box->bottom ? "bottom"
+                       : beyond == screen.left - box->left   ? "left"
+                       : beyond == box->right - screen.right ? "right"
+                                                             : "top";
+    const Appearance& since = gloveShownSince_.at(&glove);
+    const auto key = std::pair{std::pair{std::lround(since.start.x), std::lround(since.start.y)}, std::string(edge)};
+    Overhang& worst = worstOverhang_[key];
+    if (worst.beyond == 0) worst.shown = since;
+    if (beyond > worst.beyond) {
+      worst.beyond = beyond;
+      worst.place = harness::screenBox(glove).centre();
+    }
+  }
+
+  /// Where each glove showed up, and when: a glove that leaps has shown up anew.
+  void noticeGloves() {
+    for (const Sprite* glove : gloves_) {
+      const bool shown = harness::isShown(*glove);
+      const Vec2 place = harness::screenBox(*glove).centre();
+      const auto found = gloveShownSince_.find(glove);
+      const bool leapt = found != gloveShownSince_.end() && engine::length(place - gloveLastPlace_[glove]) > 40;
+      if (shown && (!gloveWasShown_[glove] || leapt || found == gloveShownSince_.end())) {
+        gloveShownSince_[glove] = Appearance{place, game_.time(), step()};
+      }
+      gloveWasShown_[glove] = shown;
+      gloveLastPlace_[glove] = place;
+    }
+  }
+
+  /// Whatever followed the finger's last move exactly is held, until a move leaves it behind or the finger lifts.
+  void noticeWhatIsHeld() {
+    if (!game_.isPressed()) {
+      held_ = nullptr;
+      centres_.clear();
+      return;
+    }
+    const Vec2 finger = game_.finger();
+    std::map<const Sprite*, Vec2> centres;
+    for (const Sprite* sprite : game_.sprites()) centres[sprite] = harness::screenBox(*sprite).centre();
+    if (!centres_.empty() && finger != lastFinger_) {
+      held_ = nullptr;
+      for (const auto& [sprite, centre] : centres) {
+        const auto then = centres_.find(sprite);
+        if (then == centres_.end() || isUnseen(*sprite) || !isVisible(*sprite)) continue;
+        if (engine::length(centre - then->second - (finger - lastFinger_)) < 0.01) held_ = sprite;
+      }
+    }
+    centres_ = std::move(centres);
+    lastFinger_ = finger;
+  }
+
+  /// A moment after the drag hint shows, presses where it started, tries the thing there with two small moves, and
+  /// lets go.
+  void tryTheHint() {
+    const Appearance appearance = *std::exchange(appearance_, std::nullopt);
+    tried_.insert(key(appearance.step, appearance.start));
+    while (game_.time() < appearance.time + childsPause) {
+      game_.frame();
+      watch();
+    }
+    appearance_.reset();
+    const int waiting = step();
+    const Sprite* under = topmostAt(appearance.start);
+    const Vec2 underWas = under != nullptr ? harness::screenBox(*under).centre() : Vec2{};
+    const std::size_t firstEvent = game_.events().size();
+    game_.down(appearance.start);
+    watch();
+    // What runs on a track follows one of the moves only; what turns, or is taken at once, writes a step; what is
+    // put in its place at the first move leaps there.
+    bool answered = false;
+    for (const Vec2 move : {across, across + up}) {
+      game_.move(appearance.start + move);
+      watch();
+      answered = answered || held_ != nullptr;
+    }
+    answered = answered || (under != nullptr && harness::screenBox(*under).centre() != underWas);
+    const auto& events = game_.events();
+    answered = answered || std::any_of(events.begin() + static_cast<long>(firstEvent), events.end(),
+                                       [](const Event& event) { return event.kind == Event::Kind::Step; });
+    if (held_ != nullptr) takenAt_.emplace(waiting, appearance.start);
+    game_.up();
+    watch();
+    if (!answered) {
+      fault(text("step %d: the drag hint starts at %s on %s, where a finger %.2f s after it shows picks up nothing",
+                 waiting, at(appearance.start).c_str(), under != nullptr ? under->picture().c_str() : "nothing",
+                 childsPause.count()));
+    }
+  }
+
+  const Sprite* topmostAt(Vec2 point) {
+    for (const Sprite* sprite : topmostFirst(game_.shown())) {
+      if (!isUnseen(*sprite) && pictures_.isOpaqueAt(*sprite, point)) return sprite;
+    }
+    return nullptr;
+  }
+
+ public:
+  std::vector<std::string> allFaults() {
+    for (const auto& [key, worst] : worstOverhang_) {
+      fault(text("step %d: the hint glove that shows at %s runs %.1f units off the %s of the screen, at %s",
+                 worst.shown.step, at(worst.shown.start).c_str(), static_cast<double>(worst.beyond), key.second.c_str(),
+                 at(worst.place).c_str()));
+    }
+    return faults();
+  }
+
+ private:
+  std::vector<const Sprite*> gloves_;
+  const Sprite* glider_ = nullptr;
+  const Sprite* held_ = nullptr;
+  std::map<const Sprite*, Vec2> centres_;
+  Vec2 lastFinger_;
+  bool wasShown_ = false;
+  Vec2 lastPlace_;
+  std::optional<Appearance> appearance_;
+  std::set<std::pair<int, std::pair<long, long>>> tried_;
+  struct Overhang {
+    float beyond = 0;
+    Vec2 place;
+    Appearance shown;
+  };
+  std::map<const Sprite*, Appearance> gloveShownSince_;
+  std::map<const Sprite*, bool> gloveWasShown_;
+  std::map<const Sprite*, Vec2> gloveLastPlace_;
+  std::map<std::pair<std::pair<long, long>, std::string>, Overhang> worstOverhang_;
+  std::set<std::pair<int, std::string>> shownWhileHeld_;
+  std::map<int, Vec2> takenAt_;
+  std::map<int, Vec2> takesEarly_;
+  std::set<int> takenEarly_;
+  std::optional<int> earlyStep_;
+  std::size_t seenEvents_ = game_.events().size();
+  int framesWithAGlove_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+/// A fault that a room's own pictures or timing still show, by the start of its report.
+struct StillToMend {
+  int room;
+  const char* report;
+};
+
+// The pictures and timings still to mend in the rooms themselves. Each of these is a fault: the list shrinks as they
+// are mended, and goes.
+constexpr std::array stillToMend{
+    StillToMend{3, "step 8: the hint glove that shows at (52.8, 63.1)"},
+    StillToMend{3, "step 55: the hint glove that shows at (610.8, 65.8)"},
+    StillToMend{3, "step 70: the hint glove that shows at (589.2, 54.1)"},
+};
+
+/// Prints what a sweep found, so that a run of the tests can be read room by room, and returns the faults that are not
+/// known to be still to mend.
+std::vector<std::string> tell(int room, const char* sweep, const std::vector<std::string>& faults) {
+  std::vector<std::string> unknown;
+  for (const std::string& fault : faults) {
+    const bool known = std::ranges::any_of(
+        stillToMend, [&](const StillToMend& known) { return known.room == room && fault.starts_with(known.report); });
+    std::cout << "room " << room << ", " << sweep << (known ? " (still to mend)" : "") << ": " << fault << '\n';
+    if (!known) unknown.push_back(fault);
+  }
+  const bool ofMarkers = std::string_view(sweep) == "markers";
+  for (const StillToMend& known : stillToMend) {
+    const bool isMarker = std::string_view(known.report).find("marker at") != std::string_view::npos;
+    const bool seen =
+        std::ranges::any_of(faults, [&](const std::string& fault) { return fault.starts_with(known.report); });
+    if (known.room == room && isMarker == ofMarkers && !seen) {
+      std::cout << "room " << room << ", " << sweep << ": mended, and to be struck off the list: " << known.report
+                << '\n';
+    }
+  }
+  return unknown;
+}
+
+class EveryRoom : public testing::TestWithParam<int> {};
+class StepRooms : public testing::TestWithParam<int> {};
+
+TEST_P(StepRooms, MarkersPointAtDirtStillToBeCleaned) {
+  MarkerSweep sweep(GetParam());
+  const auto faults = tell(GetParam(), "markers", sweep.playThrough().faults());
+  EXPECT_GT(sweep.stepsLookedAt(), 10);
+  // The parrot cage shows no markers.
+  EXPECT_EQ(sweep.markersLookedAt() > 0, GetParam() != parrotCage);
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_P(EveryRoom, HintsShowForToolsThatCanBeTakenNotHeldAndInsideTheScreen) {
+  HintSweep sweep(GetParam());
+  auto found = sweep.playThrough().allFaults();
+  HintSweep early(GetParam());
+  for (const std::string& fault : early.takeEarlyAt(sweep.takenAt()).playThrough().faults()) {
+    if (std::ranges::find(found, fault) == found.end()) found.push_back(fault);
+  }
+  const auto faults = tell(GetParam(), "hints", found);
+  EXPECT_GT(early.takenEarly(), 0);
+  EXPECT_GT(sweep.hintsTried(), 0);
+  EXPECT_GT(sweep.framesWithAGlove(), 0);
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, StepRooms, testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(Sweep, EveryRoom, testing::Range(1, 10));
+
+}  // namespace
+}  // namespace sweeps
