@@ -19,10 +19,6 @@ class Algae : public GardenJob {
     room.stepAfter(delay, Step::PondWaiting);
     // The fingertip lands on the water, not on the reeds behind it.
     room.hint().tapAfter(delay + 0.1s, {640, 670});
-    // A tap that beats the hint must not be followed by it.
-    room.after(delay + 0.1s, [this] {
-      if (!room.isAt(Step::PondWaiting)) room.hint().dismiss();
-    });
   }
 
  private:

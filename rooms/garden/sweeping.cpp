@@ -25,17 +25,14 @@ class Sweeping : public GardenJob {
     Dust_Hand.run(showAfter(delay + 1s));
     // From the handle to where the bristles lie on the nearest heap.
     room.hint().dragAfter(delay + 1s, broomHandle, bristlesOnHeap[0]);
-    // The broom may be taken as it slides in, and then the hint must not follow.
-    room.after(delay + 1s, [this] {
-      if (!room.isAt(Step::BroomWaiting)) room.hint().dismiss();
-    });
   }
 
  private:
   /// Once the broom is home again, the hint takes it to a heap that is still there.
   void hintAgain() {
     for (std::size_t heap = 0; heap < bristlesOnHeap.size(); ++heap) {
-      if (Dust_Hand[heap].isVisible()) return room.hint().dragAfter(0s, broomHandle, bristlesOnHeap[heap]);
+      const bool swept = scenery.lawn.Dust_Patch[heap].position() == parkingPlace;
+      if (!swept) return room.hint().dragAfter(0s, broomHandle, bristlesOnHeap[heap]);
     }
   }
 
