@@ -19,7 +19,7 @@ constexpr ForEachBed<Burst> Shoveletc_Particle{
 
 constexpr Vec2 parkedAt{-386, 114.5};
 constexpr Vec2 home{114, 114.5};
-constexpr Vec2 hintFrom{52.8, 63.1};
+/// Each hint starts where its tool is held, and ends with the tool on the middle bed of the front row.
 constexpr Vec2 hintTo{384.5, 325.9};
 constexpr Look vessel{.scale = 0.85, .z = toolZ};
 
@@ -37,6 +37,8 @@ constexpr Burst earth(Vec2 at) { return effect("dust.plist", at, 12); }
 constexpr ForEachBed<Burst> Shovel_Particle{earth({147.6, 461.5}), earth({400.8, 507.5}), earth({630, 479.5}),
                                             earth({144, 332.6}),   earth({405.6, 365.1}), earth({642, 341.6})};
 
+/// The shovel digs with the tip of its blade.
+constexpr Vec2 bladeOffset{70, -60};
 constexpr Look emptyShovel{.z = toolZ, .anchor = {0.4, 0.6}, .rotation = 25};
 constexpr Look loadedShovel{.z = toolZ, .anchor = emptyShovel.anchor, .rotation = emptyShovel.rotation, .hidden = true};
 
@@ -47,7 +49,7 @@ class Digging : public GardenJob {
   void arrive(Seconds delay) override {
     Shovel.run(wait(delay), slideIn(toTheRight));
     Dig_Ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::ShovelWaiting, hintFrom, hintTo);
+    room.awaitDrag(delay + 1s, Step::ShovelWaiting, home, ringPlaces[4] - bladeOffset);
   }
 
  private:
@@ -83,7 +85,7 @@ class Digging : public GardenJob {
               {.waiting = Step::ShovelWaiting,
                .held = Shovel,
                .home = home,
-               .hitBox = {&Shovel_Hit, {70, -60}},
+               .hitBox = {&Shovel_Hit, bladeOffset},
                .riders = {{&Shovel_2}}}};
   DropJob job{shovel, Dig_Ring, [this](std::size_t bed) { dig(bed); }, [this] { finish(); }};
 };
@@ -100,7 +102,7 @@ class Sowing : public GardenJob {
   void arrive(Seconds delay) override {
     Seed_Bag.held().run(wait(delay), slideIn(toTheRight));
     Sow_Ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::SeedsWaiting, hintFrom, hintTo);
+    room.awaitDrag(delay + 1s, Step::SeedsWaiting, home, hintTo);
   }
 
  private:
@@ -140,7 +142,7 @@ class Watering : public GardenJob {
   void arrive(Seconds delay) override {
     Water_Pot.held().run(wait(delay), slideIn(toTheRight));
     Water_Ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1.1s, Step::WaterWaiting, hintFrom, hintTo);
+    room.awaitDrag(delay + 1.1s, Step::WaterWaiting, home, hintTo);
   }
 
  private:

@@ -49,7 +49,7 @@ class EggsOut : public GardenJob {
     bowl(house).run(showAfter(0.5s), slideIn(toTheLeft));
     room.schedule(ToolBack_Sound, 0.5s);
     room.hint().pointer().setGlobalZ(overTheEggs);
-    room.awaitDrag(1.5s, Step::EggsGoingOut, {514.8, 208.2}, {676.8, 51.4});
+    room.awaitDrag(1.5s, Step::EggsGoingOut, house.Egg[0].position(), eggs[0].Egg_Bowl_Ring);
   }
 
   void layInBowl(std::size_t egg) {
@@ -93,7 +93,8 @@ class EggsBack : public GardenJob {
     bowl(house).run(wait(delay + 1s), slideIn(-aside));
     house.Egg.run(wait(delay + 1s), slideIn(-aside));
     Nest_Ring[2].run(showAfter(delay + 2s));
-    room.awaitDrag(delay + 2s, Step::EggsGoingBack, {589.2, 54.1}, {178.8, 221.7});
+    // The front egg is taken first.
+    room.awaitDrag(delay + 2s, Step::EggsGoingBack, eggs[2].inBowl, {178.8, 221.7});
   }
 
  private:

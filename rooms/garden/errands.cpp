@@ -4,11 +4,17 @@
 #include <utility>
 
 namespace rooms::garden {
+namespace {
+
+/// The hint's glove hangs below its point, and stays on the screen down to this height.
+constexpr float lowestHintPoint = 70;
+
+}  // namespace
 
 Errands::Errands(StepRoom& room, Setup setup)
     : room_(room),
       setup_(std::move(setup)),
-      carrier_(room, things(setup_.errands), setup_.hintsAgain ? OnRelease::HintAgain : OnRelease::NoHint),
+      carrier_(room, things(setup_.errands), OnRelease::NoHint),
       arrived_(setup_.errands.size()) {
   carrier_.onReturn(setup_.returned);
   room.onPress([this](Vec2 point) {
@@ -25,8 +31,10 @@ Errands::Errands(StepRoom& room, Setup setup)
   });
   room.onRelease([this] {
     if (!carrier_.isInHand()) return;
-    setup_.errands[carrier_.inHand()].ring.hide();
+    const std::size_t index = carrier_.inHand();
+    setup_.errands[index].ring.hide();
     carrier_.letGo();
+    if (setup_.hintsAgain) hintAgain(index);
   });
 }
 
@@ -42,6 +50,15 @@ void Errands::pickUp(std::size_t index) {
   setup_.errands[index].ring.show();
   setup_.pickedUp(index);
   room_.endEvent();
+}
+
+void Errands::hintAgain(std::size_t index) {
+  // The hint shows the thing that was let go, once it is home, on its way to its own ring.
+  const Errand& errand = setup_.errands[index];
+  const Vec2 ring = errand.ring.position();
+  const Vec2 end{ring.x, std::max(ring.y, lowestHintPoint)};
+  carrier_.whileReturning(
+      room_, sequence(wait(0.5s), call([this, home = errand.home, end] { room_.hint().dragAfter(0s, home, end); })));
 }
 
 void Errands::carry(std::size_t index, Vec2 finger) {

@@ -22,6 +22,7 @@ class Errands {
     Handler arrived;
     /// Runs when a thing that was let go is home again, unless it has been caught on the way.
     Handler returned = [](std::size_t) {};
+    /// A thing that is let go is shown again on its way to its ring.
     bool hintsAgain = false;
     /// Runs once, on the move or release after the last has arrived.
     Callback done;
@@ -34,6 +35,7 @@ class Errands {
  private:
   static std::vector<Carrier::Thing> things(const std::vector<Errand>& errands);
   void pickUp(std::size_t index);
+  void hintAgain(std::size_t index);
   void carry(std::size_t index, Vec2 finger);
 
   StepRoom& room_;

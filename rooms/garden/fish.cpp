@@ -16,7 +16,6 @@ struct Catch {
   const char* sound;
   Vec2 netAt;
   Vec2 fishAt;
-  Vec2 hintFrom;
   Vec2 inBowl;
   Burst Splash_Particle;
 };
@@ -25,31 +24,28 @@ constexpr std::array<Catch, 4> catches{{
     {.sound = "Germ_kill_4.mp3",
      .netAt = {655.2, 483.2},
      .fishAt = {561.6, 441.7},
-     .hintFrom = {445.2, 499.4},
      .inBowl = {176.4, 108.2},
      .Splash_Particle = splash({176.4, 88}, 0.25s)},
     {.sound = "germs_out_1.mp3",
      .netAt = {441.6, 655.3},
      .fishAt = {349.2, 609.4},
-     .hintFrom = {241.2, 668.8},
      .inBowl = {175.2, 58.6},
      .Splash_Particle = splash({175.2, 38.6}, 0.25s)},
     {.sound = "germs_out_2.mp3",
      .netAt = {266.4, 513.8},
      .fishAt = {178.8, 463.3},
-     .hintFrom = {62.4, 500.3},
      .inBowl = {254.4, 74.8},
      .Splash_Particle = splash({254.4, 54.8}, 0.25s)},
     {.sound = "germs_out_3.mp3",
      .netAt = {498, 357.9},
      .fishAt = {406.8, 317.3},
-     .hintFrom = {270, 348.7},
      .inBowl = {104.4, 77.5},
      .Splash_Particle = splash({104.4, 57.5}, 0.25s)},
 }};
 
 constexpr Vec2 scoop{-70, 70};
 constexpr Vec2 hoopOffset{-120, -30};
+constexpr Vec2 bowlMiddle{155, 100};
 
 class Netting : public GardenJob {
  public:
@@ -76,7 +72,8 @@ class Netting : public GardenJob {
     net.run(wait(delay), slideIn(toTheLeft));
     Nodes{pond.Fish_Bowl, pond.Fish_Bowl_Water}.run(wait(delay), slideIn(toTheRight));
     Fish_Ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::FishNetWaiting, {476.4, 221.7}, {439.2, 444.4});
+    // The net is held where its hoop meets the handle, and ends with the hoop over the purple fish.
+    room.awaitDrag(delay + 1s, Step::FishNetWaiting, emptyNet.home(), pond.Pond_Fish[3].position() - hoopOffset);
   }
 
  private:
@@ -107,7 +104,8 @@ class Netting : public GardenJob {
     pond.Pond_Fish[index].run(hideAfter(0.6s));
     fish().run(hopTo(caught.fishAt), moveBy(0.1s, {-20, 20}), show(), moveBy(0.25s, {-50, 50}));
     room.schedule(room.rendomsound, 0.85s);
-    room.hint().dragAfter(0.9s, caught.hintFrom, {147.6, 59.5});
+    // From where the loaded net is held to where its hoop hangs over the middle of the bowl.
+    room.hint().dragAfter(0.9s, caught.netAt + scoop, bowlMiddle - hoopOffset);
     load.moveHome(0, caught.netAt + scoop);
     room.after(1s, [this] { fishHanging = true; });
   }
@@ -200,6 +198,8 @@ class FishBack : public GardenJob {
     room.setStep(Step::FishBack);
     Nodes{pond.Fish_Bowl, pond.Fish_Bowl_Water}.run(wait(0.5s), slideOut(toTheLeft));
     pond.Pond_Popup.closeAfter(1.5s);
+    // Behind the close-up, the garden's pond is as clear as the close-up leaves it.
+    scenery.lawn.Pond.setPicture("Bg_water_cleanpck.png");
     // These fish lie in the room, so they have to shrink with the close-up by themselves.
     pond.Net_Fish.run(wait(1.5s), together(shrinkAway(), moveTo(0.5s, screenCentre)));
     room.schedule(room.Etc_Method, 2s);

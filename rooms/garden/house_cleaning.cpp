@@ -16,7 +16,8 @@ class Apples : public GardenJob {
   void arrive(Seconds delay) override {
     bin.run(wait(delay), slideIn(binInward));
     trash.start(delay);
-    room.awaitDrag(delay + 1s, Step::ApplesWaiting, {228, 224.5}, {280.8, 89.2});
+    // An apple hangs from the finger by its right side.
+    room.awaitDrag(delay + 1s, Step::ApplesWaiting, {282, 271.3}, {280.8, 89.2});
   }
 
  private:
@@ -97,7 +98,8 @@ class HouseDust : public GardenJob {
     Dust_Brush.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     House_Dust_Hand.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::DustBrushWaiting, {610.8, 65.8}, {336, 761.7});
+    // The brush is held by its middle and dusts where the finger is.
+    room.awaitDrag(delay + 1s, Step::DustBrushWaiting, {658, 95.1}, {336, 761.7});
   }
 
  private:
@@ -114,7 +116,8 @@ class HouseDust : public GardenJob {
     handOver(2s);
   }
 
-  Sprites House_Dust_Hand = room.handMarkers({{735.6, 777.9}, {462, 966.3}, {211.2, 634.6}});
+  // Each fingertip lands on its dust inside the reach of the brush that takes it away.
+  Sprites House_Dust_Hand = room.handMarkers({{679.8, 689.8}, {389.8, 859.8}, {174.8, 504.8}});
   Sprites House_Dust_Zone{room.hitBox({673.2, 534.5}, {2, 8}, zoneZ), room.hitBox({320.4, 795.9}, 3, zoneZ),
                           room.hitBox({93.6, 409.2}, {2, 5}, zoneZ)};
   Bar& House_Dust_Bar = scenery.Bar_Back.addBar();

@@ -17,11 +17,8 @@ class Algae : public GardenJob {
 
   void arrive(Seconds delay) override {
     room.stepAfter(delay, Step::PondWaiting);
-    room.hint().tapAfter(delay + 0.1s, {729.6, 743.7});
-    // A tap that beats the hint must not be followed by it.
-    room.after(delay + 0.1s, [this] {
-      if (!room.isAt(Step::PondWaiting)) room.hint().dismiss();
-    });
+    // The fingertip lands on the water, not on the reeds behind it.
+    room.hint().tapAfter(delay + 0.1s, {640, 670});
   }
 
  private:
@@ -31,7 +28,7 @@ class Algae : public GardenJob {
     Algae_Ring[0].run(showAfter(1.5s));
     room.schedule(ToolBack_Sound, 0.5s);
     // From the grip to where the hoop lies on the first ring, right of the fish.
-    room.awaitDrag(1.5s, Step::AlgaeNetWaiting, {672, 392}, {585, 490});
+    room.awaitDrag(1.5s, Step::AlgaeNetWaiting, {672, 392}, {600, 495});
   }
 
   void skim() {
@@ -74,7 +71,7 @@ class Feeding : public GardenJob {
 
   void arrive(Seconds delay) override {
     Food_Box.held().run(wait(delay), slideIn(toTheLeft));
-    room.awaitDrag(delay + 1s, Step::FoodWaiting, {655.2, 558.9}, {292.8, 508.4});
+    room.awaitDrag(delay + 1s, Step::FoodWaiting, {678, 605}, {292.8, 508.4});
   }
 
  private:

@@ -8,21 +8,34 @@ namespace rooms::garden {
 namespace {
 
 constexpr Burst Broom_Dust = toolDust({-70, -160}, 2);
+constexpr Vec2 broomHandle{663, 236};
+/// Where the finger puts the bristles on each heap, clear of the leaves.
+constexpr std::array<Vec2, 3> bristlesOnHeap{{{300, 745}, {600, 560}, {170, 450}}};
 
 class Sweeping : public GardenJob {
  public:
   explicit Sweeping(Scenery& scenery) : GardenJob(scenery) {
     whenFull(room, Dust_Bar, [this] { finish(); });
+    Broom.onLetGo([this] { Broom.whileReturning(room, sequence(wait(0.5s), call([this] { hintAgain(); }))); });
   }
 
   void arrive(Seconds delay) override {
     Broom.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     Dust_Hand.run(showAfter(delay + 1s));
-    room.hint().dragAfter(delay + 1s, {662.4, 59.5}, {187, 365.4});
+    // From the handle to where the bristles lie on the nearest heap.
+    room.hint().dragAfter(delay + 1s, broomHandle, bristlesOnHeap[0]);
   }
 
  private:
+  /// Once the broom is home again, the hint takes it to a heap that is still there.
+  void hintAgain() {
+    for (std::size_t heap = 0; heap < bristlesOnHeap.size(); ++heap) {
+      const bool swept = scenery.lawn.Dust_Patch[heap].position() == parkingPlace;
+      if (!swept) return room.hint().dragAfter(0s, broomHandle, bristlesOnHeap[heap]);
+    }
+  }
+
   RubJob::Spot spot(std::size_t index, Vec2 burstAt) {
     Sprite& patch = scenery.lawn.Dust_Patch[index];
     Sprite& Dust_Zone = room.hitBox(patch.position(), 4);
@@ -48,8 +61,7 @@ class Sweeping : public GardenJob {
               .home = {663.6, 238.9},
               .hitBox = {&Broom_Hit, {35, -150}},
               .loop = onceWorking("clean_floor.mp3"),
-              .dust = &Broom_Dust,
-              .onRelease = OnRelease::HintAgain}};
+              .dust = &Broom_Dust}};
   RubJob patches{Broom, Dust_Bar, {spot(0, {393.6, 570.6}), spot(1, {652.8, 357}), spot(2, {202.8, 332.6})}};
 };
 
@@ -118,7 +130,7 @@ class LeafPile : public GardenJob {
 
   void arrive(Seconds delay) override {
     dustbin.run(wait(delay), slideIn(toTheRight));
-    room.awaitDrag(delay + 1s, Step::PileWaiting, {319.2, 534.5}, {75.6, 126.2});
+    room.awaitDrag(delay + 1s, Step::PileWaiting, lawn.Leaf_Pile.position(), {75.6, 126.2});
   }
 
  private:

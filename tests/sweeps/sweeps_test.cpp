@@ -530,11 +530,7 @@ struct StillToMend {
 
 // The pictures and timings still to mend in the rooms themselves. Each of these is a fault: the list shrinks as they
 // are mended, and goes.
-constexpr std::array stillToMend{
-    StillToMend{3, "step 8: the hint glove that shows at (52.8, 63.1)"},
-    StillToMend{3, "step 55: the hint glove that shows at (610.8, 65.8)"},
-    StillToMend{3, "step 70: the hint glove that shows at (589.2, 54.1)"},
-};
+constexpr std::array<StillToMend, 0> stillToMend{};
 
 /// Prints what a sweep found, so that a run of the tests can be read room by room, and returns the faults that are not
 /// known to be still to mend.

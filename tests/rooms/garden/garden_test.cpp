@@ -52,6 +52,62 @@ TEST_F(Garden, AFinishedToolNeverWaitsAgainAndLeavesTheScreen) {
   }
 }
 
+TEST_F(Garden, ABroomTakenAsItSlidesInIsNotFollowedByTheHint) {
+  game.wait(0.6s);
+  pull(sprite("dust_broompck.png").box().centre(), {600, 250});
+  ASSERT_TRUE(isAt(Step::BroomInHand));
+  game.wait(1.5s);
+  EXPECT_FALSE(isShown("pointer"));
+  game.up();
+  game.wait(0.6s);
+  EXPECT_TRUE(isShown("pointer")) << "once the broom is home again";
+}
+
+TEST_F(Garden, ABroomLetGoIsHintedToAHeapThatIsStillThere) {
+  game.wait(1.1s);
+  pull({663, 236}, {300, 745});
+  scrub({300, 745}, 90);
+  ASSERT_EQ(game.shown("Hand_Indicator").size(), 2) << "the first heap is swept";
+  game.up();
+  game.wait(2.45s);
+  ASSERT_TRUE(isShown("pointer"));
+  EXPECT_LT(length(sprite("pointerpck.png").position() - Vec2{600, 560}), 20) << "near the end of its slide";
+}
+
+/// A marker is drawn at half size and turned to point at its dirt; its fingertip reaches this far from its middle.
+constexpr float markerReach = 77.5;
+
+Vec2 fingertipOf(const Sprite& marker) { return turning(marker.rotation()).apply({0, markerReach}); }
+
+TEST_F(Garden, RubbingWhereAMarkerPointsWearsItsDirt) {
+  struct RubbedDirt {
+    Step waiting;
+    const char* tool;
+    Vec2 workingEnd;  ///< from the finger
+    const char* dirt;
+  };
+  for (const auto& [waiting, tool, workingEnd, dirt] :
+       {RubbedDirt{Step::BroomWaiting, "dust_broompck.png", {35, -150}, "garden_dust_0"},
+        {Step::WebRemoverWaiting, "spider_tool_removepck.png", {-150, 190}, "spider_0"},
+        {Step::DustBrushWaiting, "dust_remove_brushpck.png", {}, "dust_09"}}) {
+    SCOPED_TRACE(tool);
+    if (!isAt(waiting)) playTo(waiting);
+    game.wait(1.1s);
+    const auto markers = game.shown("Hand_Indicator");
+    const auto dirts = game.shown(dirt);
+    ASSERT_EQ(markers.size(), dirts.size());
+    for (std::size_t index = 0; index < markers.size(); ++index) {
+      const Vec2 finger = markers[index]->position() + fingertipOf(*markers[index]) - workingEnd;
+      const int before = dirts[index]->opacity();
+      pull(sprite(tool).position(), finger);
+      scrub(finger, 4);
+      game.up();
+      EXPECT_LT(dirts[index]->opacity(), before) << "marker " << index;
+      game.wait(1s);
+    }
+  }
+}
+
 TEST_F(Garden, ALoadedNetCaughtInFlightKeepsItsPlaceAndItsFishWriggles) {
   playTo(Step::FishNetWaiting);
   pull({613, 278}, {610, 518});
@@ -77,6 +133,19 @@ TEST_F(Garden, AnEggCaughtInFlightLandsInTheBowl) {
   game.wait(1.1s);
   EXPECT_THAT(egg, StandsAt(Vec2{699.6, 150.5}));
   EXPECT_EQ(egg.globalZ(), 5);
+}
+
+TEST_F(Garden, AnEggLetGoIsHintedFromItsOwnPlaceInTheNest) {
+  playTo(Step::EggsGoingOut);
+  pull({543.6, 232.6}, {700.8, 77.5});
+  game.up();
+  game.wait(1.1s);
+  pull({381.6, 233.5}, {450, 150});
+  game.up();
+  game.wait(0.55s);
+  const Sprite& pointer = sprite("pointerpck.png");
+  ASSERT_TRUE(isShown("pointer"));
+  EXPECT_LT(length(pointer.position() - Vec2{381.6, 233.5}), 20) << "not where the first egg lay";
 }
 
 TEST_F(Garden, ABrushCaughtInFlightStaysInHandAndACancelledOneFallsSilent) {
@@ -107,6 +176,15 @@ TEST_F(Garden, CheckpointsCountForABrushFromTheOtherPage) {
   paint({{360, 622}, {508, 894}, {284, 815}, {128, 823}});
   EXPECT_TRUE(game.sprites("house_color_04pck.png").back()->isVisible());
   EXPECT_TRUE(isShown("done_button"));
+}
+
+TEST_F(Garden, ThePondIsGreenUntilItsCloseUpHasClearedIt) {
+  EXPECT_TRUE(isShown("Bg_waterpck.png"));
+  playTo(Step::FishGoingBack);
+  EXPECT_TRUE(isShown("Bg_waterpck.png")) << "behind the close-up";
+  playTo(Step::BirdHouseWaiting);
+  EXPECT_TRUE(isShown("Bg_water_cleanpck.png"));
+  EXPECT_FALSE(isShown("Bg_waterpck.png"));
 }
 
 TEST_F(Garden, TheBirdHouseLeavesItsCloseUpInTheColourItWasPainted) {
