@@ -522,45 +522,12 @@ class HintSweep : public Sweep {
 
 // ---------------------------------------------------------------------------------------------------------------------
 
-/// A fault that a room's own pictures or timing still show, by the start of its report.
-struct StillToMend {
-  int room;
-  const char* report;
-};
-
-// The pictures and timings still to mend in the rooms themselves. Each of these is a fault: the list shrinks as they
-// are mended, and goes.
-constexpr std::array<StillToMend, 0> stillToMend{};
-
-/// Prints what a sweep found, so that a run of the tests can be read room by room, and returns the faults that are not
-/// known to be still to mend.
-std::vector<std::string> tell(int room, const char* sweep, const std::vector<std::string>& faults) {
-  std::vector<std::string> unknown;
-  for (const std::string& fault : faults) {
-    const bool known = std::ranges::any_of(
-        stillToMend, [&](const StillToMend& known) { return known.room == room && fault.starts_with(known.report); });
-    std::cout << "room " << room << ", " << sweep << (known ? " (still to mend)" : "") << ": " << fault << '\n';
-    if (!known) unknown.push_back(fault);
-  }
-  const bool ofMarkers = std::string_view(sweep) == "markers";
-  for (const StillToMend& known : stillToMend) {
-    const bool isMarker = std::string_view(known.report).find("marker at") != std::string_view::npos;
-    const bool seen =
-        std::ranges::any_of(faults, [&](const std::string& fault) { return fault.starts_with(known.report); });
-    if (known.room == room && isMarker == ofMarkers && !seen) {
-      std::cout << "room " << room << ", " << sweep << ": mended, and to be struck off the list: " << known.report
-                << '\n';
-    }
-  }
-  return unknown;
-}
-
 class EveryRoom : public testing::TestWithParam<int> {};
 class StepRooms : public testing::TestWithParam<int> {};
 
 TEST_P(StepRooms, MarkersPointAtDirtStillToBeCleaned) {
   MarkerSweep sweep(GetParam());
-  const auto faults = tell(GetParam(), "markers", sweep.playThrough().faults());
+  const auto faults = sweep.playThrough().faults();
   EXPECT_GT(sweep.stepsLookedAt(), 10);
   // The parrot cage shows no markers.
   EXPECT_EQ(sweep.markersLookedAt() > 0, GetParam() != parrotCage);
@@ -574,11 +541,10 @@ TEST_P(EveryRoom, HintsShowForToolsThatCanBeTakenNotHeldAndInsideTheScreen) {
   for (const std::string& fault : early.takeEarlyAt(sweep.takenAt()).playThrough().faults()) {
     if (std::ranges::find(found, fault) == found.end()) found.push_back(fault);
   }
-  const auto faults = tell(GetParam(), "hints", found);
   EXPECT_GT(early.takenEarly(), 0);
   EXPECT_GT(sweep.hintsTried(), 0);
   EXPECT_GT(sweep.framesWithAGlove(), 0);
-  EXPECT_THAT(faults, IsEmpty());
+  EXPECT_THAT(found, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, StepRooms, testing::Range(1, 8));
