@@ -98,7 +98,7 @@ class HouseDust : public GardenJob {
     Dust_Brush.held().run(wait(delay), slideIn(toTheLeft));
     scenery.Bar_Back.comeIn(delay);
     House_Dust_Hand.run(showAfter(delay + 1s));
-    // The brush is held by its middle and dusts where the finger is.
+    // The brush dusts where the finger is, and its bristles are drawn there.
     room.awaitDrag(delay + 1s, Step::DustBrushWaiting, {658, 95.1}, {336, 761.7});
   }
 
