@@ -1,5 +1,6 @@
 #include "rooms/framework/rub_job.h"
 
+#include <algorithm>
 #include <array>
 
 namespace rooms {
@@ -40,11 +41,28 @@ void RubJob::work() {
 void RubJob::celebrateCleanSpots() {
   for (const Spot& spot : spots_) {
     if (spot.zone.opacity() >= leastDirty) continue;
+    aimHintPast(spot);
     tool_.room().burst(spot.burst);
     putAside(spot.zone);
     if (spot.dirt != nullptr) putAside(*spot.dirt);
     if (spot.hand != nullptr) retire(*spot.hand);
   }
+}
+
+bool RubJob::isStillDirty(const Spot& spot) const {
+  return spot.zone.position() != parkingPlace && spot.zone.opacity() >= leastDirty;
+}
+
+/// If the hint's end puts the tip nearer the spot just cleaned than any other, it moves on to put the tip on the middle
+/// of the first spot still dirty.
+void RubJob::aimHintPast(const Spot& cleaned) {
+  Hint& hint = tool_.room().hint();
+  const Vec2 tipAt = hint.dragEnd() + tool_.tipOffset();
+  const auto aimedAt =
+      std::ranges::min_element(spots_, {}, [tipAt](const Spot& spot) { return length(spot.zone.position() - tipAt); });
+  if (&*aimedAt != &cleaned) return;
+  const auto next = std::ranges::find_if(spots_, [this](const Spot& spot) { return isStillDirty(spot); });
+  if (next != spots_.end()) hint.aimDragAt(next->zone.position() - tool_.tipOffset());
 }
 
 void RubJob::clearDirt() {
