@@ -53,16 +53,13 @@ bool RubJob::isStillDirty(const Spot& spot) const {
   return spot.zone.position() != parkingPlace && spot.zone.opacity() >= leastDirty;
 }
 
-/// If the hint's end puts the tip nearer the spot just cleaned than any other, it moves on to put the tip on the middle
-/// of the first spot still dirty.
+/// The hint leads on from the spot just cleaned to the middle of the first spot still dirty.
 void RubJob::aimHintPast(const Spot& cleaned) {
-  Hint& hint = tool_.room().hint();
-  const Vec2 tipAt = hint.dragEnd() + tool_.tipOffset();
-  const auto aimedAt =
-      std::ranges::min_element(spots_, {}, [tipAt](const Spot& spot) { return length(spot.zone.position() - tipAt); });
-  if (&*aimedAt != &cleaned) return;
   const auto next = std::ranges::find_if(spots_, [this](const Spot& spot) { return isStillDirty(spot); });
-  if (next != spots_.end()) hint.aimDragAt(next->zone.position() - tool_.tipOffset());
+  if (next == spots_.end()) return;
+  Places places;
+  for (const Spot& spot : spots_) places.push_back(spot.zone.position());
+  tool_.leadHintOn(places, cleaned.zone.position(), next->zone.position());
 }
 
 void RubJob::clearDirt() {
