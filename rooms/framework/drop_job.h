@@ -4,7 +4,8 @@
 
 namespace rooms {
 
-/// Several marked targets that a tool takes one at a time, in any order.
+/// Several marked targets that a tool takes one at a time, in any order. A drag hint that led the tool to a target now
+/// taken leads it to one still left when it shows again.
 class DropJob {
  public:
   /// `hit` gets the target's index, after its marker has gone. `done` runs once, on the move or release after the last.
@@ -18,6 +19,7 @@ class DropJob {
 
  private:
   void tryTargets();
+  void leadHintOn(std::size_t taken) const;
 
   Tool& tool_;
   Nodes markers_;

@@ -23,6 +23,9 @@ class Hint {
   Sprite& pointer() const { return *Hint_Pointer; }
 
   void dragAfter(Seconds delay, Vec2 from, Vec2 to);
+  /// Where the last drag ends, and a new end for it, from its next showing on.
+  Vec2 dragEnd() const { return Hint_B; }
+  void aimDragAt(Vec2 to) { Hint_B = to; }
   void tapAfter(Seconds delay, Vec2 at);
   void dismiss();
   /// Replaces whatever hint is running.

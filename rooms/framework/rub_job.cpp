@@ -1,5 +1,6 @@
 #include "rooms/framework/rub_job.h"
 
+#include <algorithm>
 #include <array>
 
 namespace rooms {
@@ -40,11 +41,25 @@ void RubJob::work() {
 void RubJob::celebrateCleanSpots() {
   for (const Spot& spot : spots_) {
     if (spot.zone.opacity() >= leastDirty) continue;
+    aimHintPast(spot);
     tool_.room().burst(spot.burst);
     putAside(spot.zone);
     if (spot.dirt != nullptr) putAside(*spot.dirt);
     if (spot.hand != nullptr) retire(*spot.hand);
   }
+}
+
+bool RubJob::isStillDirty(const Spot& spot) const {
+  return spot.zone.position() != parkingPlace && spot.zone.opacity() >= leastDirty;
+}
+
+/// The hint leads on from the spot just cleaned to the middle of the first spot still dirty.
+void RubJob::aimHintPast(const Spot& cleaned) {
+  const auto next = std::ranges::find_if(spots_, [this](const Spot& spot) { return isStillDirty(spot); });
+  if (next == spots_.end()) return;
+  Places places;
+  for (const Spot& spot : spots_) places.push_back(spot.zone.position());
+  tool_.leadHintOn(places, cleaned.zone.position(), next->zone.position());
 }
 
 void RubJob::clearDirt() {

@@ -11,7 +11,8 @@ constexpr double sharePerRub = 0.408163265306122;
 /// `fade` and the bar up by its share. Returns whether it did.
 bool rub(const Tool& tool, Node& zone, double fade, Bar& bar);
 
-/// Spots that fade while a tool is moved over them, each celebrated as it comes clean.
+/// Spots that fade while a tool is moved over them, each celebrated as it comes clean. A drag hint that led the tool
+/// to a spot now clean leads it to one still dirty when it shows again.
 class RubJob {
  public:
   struct Spot {
@@ -35,6 +36,8 @@ class RubJob {
  private:
   void work();
   void celebrateCleanSpots();
+  bool isStillDirty(const Spot& spot) const;
+  void aimHintPast(const Spot& cleaned);
 
   Tool& tool_;
   Bar& bar_;

@@ -1,5 +1,7 @@
 #include "rooms/framework/tool.h"
 
+#include <algorithm>
+
 namespace rooms {
 
 Tool::Tool(StepRoom& room, Setup setup)
@@ -27,6 +29,13 @@ void Tool::onReach(const Node& target, Callback reached) {
     reachTarget();
     reached();
   });
+}
+
+void Tool::leadHintOn(const Places& targets, Vec2 done, Vec2 next) const {
+  Hint& hint = room_.hint();
+  const Vec2 tipAt = hint.dragEnd() + setup_.hitBox.offset;
+  const auto aimedAt = std::ranges::min_element(targets, {}, [tipAt](Vec2 target) { return length(target - tipAt); });
+  if (aimedAt != targets.end() && *aimedAt == done) hint.aimDragAt(next - setup_.hitBox.offset);
 }
 
 void Tool::returnWith(Node& rider, Vec2 ridersHome) {

@@ -50,6 +50,9 @@ class Tool {
   /// What does the touching.
   Node& tip() const { return setup_.hitBox.node != nullptr ? *setup_.hitBox.node : held(); }
   bool touches(const Node& target) const { return tip().meets(target); }
+  /// Once the target at `done`, one of `targets`, has been dealt with: a drag hint that put the tip nearer it than any
+  /// other puts the tip on `next` instead, when it shows again.
+  void leadHintOn(const Places& targets, Vec2 done, Vec2 next) const;
   /// For a tool that serves again, at other steps.
   void waitAt(AnyStep waiting) { setup_.waiting = waiting; }
   /// Lets the child pick the tool up again after a delay, unless its work is done: after the last hit of a group the

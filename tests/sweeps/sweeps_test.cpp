@@ -64,6 +64,9 @@ constexpr int parrotCage = 7;
 
 bool isTrayRoom(int room) { return room >= 8; }
 
+/// The rooms with a job of several spots whose tool is hinted again once let go: the bedroom, bathroom and balcony.
+constexpr std::array roomsHintingASpotAgain{4, 5, 6};
+
 /// What the game shows through one room, and what it got wrong; each fault once, in the order found.
 class Sweep {
  public:
@@ -272,8 +275,9 @@ class MarkerSweep : public Sweep {
 
 /// Plays a room through and watches every frame of every hint: its glove must lie inside the screen, it must not show
 /// while the finger holds a tool, and a child who puts a finger where a drag hint starts, a moment after it shows,
-/// must pick something up there. Played again, it takes each of those things as soon as its step comes, before the
-/// hint, and holds it a while: no hint that was on its way may show then.
+/// must pick something up there. Where a job has several spots, the child lets go once the first is done: the drag
+/// hint that shows then, copied, must rub at dirt still to be cleaned. Played again, it takes each of those things as
+/// soon as its step comes, before the hint, and holds it a while: no hint that was on its way may show then.
 class HintSweep : public Sweep {
  public:
   explicit HintSweep(int room) : Sweep(room) {
@@ -303,6 +307,7 @@ class HintSweep : public Sweep {
   }
 
   int hintsTried() const { return static_cast<int>(tried_.size()); }
+  int hintsCopiedAfterALetGo() const { return copiedAfterLetGo_; }
   int takenEarly() const { return static_cast<int>(takenEarly_.size()); }
   int framesWithAGlove() const { return framesWithAGlove_; }
 
@@ -346,6 +351,81 @@ class HintSweep : public Sweep {
     // A hint that comes while the finger is down is for what the player is about to let go.
     if (appearance_ && game_.isPressed()) appearance_.reset();
     return appearance_.has_value();
+  }
+
+  int markersShown() const { return static_cast<int>(game_.shown("Hand_Indicatorpck.png").size()); }
+
+  /// At a step that shows several markers, copies the drag hint and rubs at its end until one of them goes, then lets
+  /// go.
+  void doTheFirstOfSeveralSpots() {
+    const int waiting = step();
+    const int markers = markersShown();
+    if (markers < 2 || !letGoSteps_.insert(waiting).second) return;
+    const auto hint = nextDragHint();
+    if (!hint || step() != waiting) return;
+    const auto [start, end] = *hint;
+    game_.down(start);
+    watch();
+    for (int move = 0; move < 600 && markersShown() == markers; ++move) {
+      game_.move(end + (move % 2 == 0 ? across : Vec2{} - across));
+      game_.frame();
+      watch();
+    }
+    game_.up();
+    watch();
+    if (step() == waiting && markersShown() > 0 && markersShown() < markers) copyTheHintAgain(waiting);
+  }
+
+  /// Follows the drag hint that shows again from its start to its end, copies it with the tool, and rubs a little
+  /// there: some picture must fade or go.
+  void copyTheHintAgain(int waiting) {
+    const auto hint = nextDragHint();
+    // A tool that is not hinted again once let go is left to the player.
+    if (!hint || step() != waiting) return;
+    const auto [start, end] = *hint;
+    ++copiedAfterLetGo_;
+    game_.down(start);
+    watch();
+    game_.move(end);
+    watch();
+    std::map<const Sprite*, int> opacities;
+    for (const Sprite* sprite : game_.shown()) {
+      if (!isUnseen(*sprite)) opacities[sprite] = sprite->displayedOpacity();
+    }
+    for (int move = 0; move < 8; ++move) {
+      game_.move(end + (move % 2 == 0 ? across : Vec2{} - across));
+      watch();
+    }
+    const bool rubbed = std::ranges::any_of(opacities, [](const auto& was) {
+      return !harness::isShown(*was.first) || was.first->displayedOpacity() < was.second;
+    });
+    game_.up();
+    watch();
+    if (!rubbed) {
+      fault(
+          text("step %d: once the first spot is done and the tool let go, the drag hint from %s ends at %s, where the "
+               "tool rubs at nothing",
+               waiting, at(start).c_str(), at(end).c_str()));
+    }
+  }
+
+  /// Where the next drag hint to show up starts and ends, followed through its slide.
+  std::optional<std::pair<Vec2, Vec2>> nextDragHint() {
+    std::optional<Vec2> start;
+    Vec2 end;
+    bool wasShown = true;
+    for (int frame = 0; frame < 6 * bobFrames; ++frame) {
+      game_.frame();
+      watch();
+      const bool shown = harness::isShown(*glider_) && isGliding();
+      if (shown && !wasShown && !start) start = harness::screenBox(*glider_).centre();
+      if (shown) end = harness::screenBox(*glider_).centre();
+      if (start && !shown) break;
+      wasShown = shown;
+    }
+    appearance_.reset();
+    if (!start) return std::nullopt;
+    return std::pair{*start, end};
   }
 
   bool isTimeToTakeEarly() {
@@ -472,6 +552,8 @@ class HintSweep : public Sweep {
       fault(text("step %d: the drag hint starts at %s on %s, where a finger %.2f s after it shows picks up nothing",
                  waiting, at(appearance.start).c_str(), under != nullptr ? under->picture().c_str() : "nothing",
                  childsPause.count()));
+    } else if (step() == waiting) {
+      doTheFirstOfSeveralSpots();
     }
   }
 
@@ -516,6 +598,8 @@ class HintSweep : public Sweep {
   std::map<int, Vec2> takesEarly_;
   std::set<int> takenEarly_;
   std::optional<int> earlyStep_;
+  std::set<int> letGoSteps_;
+  int copiedAfterLetGo_ = 0;
   std::size_t seenEvents_ = game_.events().size();
   int framesWithAGlove_ = 0;
 };
@@ -543,6 +627,7 @@ TEST_P(EveryRoom, HintsShowForToolsThatCanBeTakenNotHeldAndInsideTheScreen) {
   }
   EXPECT_GT(early.takenEarly(), 0);
   EXPECT_GT(sweep.hintsTried(), 0);
+  EXPECT_EQ(sweep.hintsCopiedAfterALetGo() > 0, std::ranges::count(roomsHintingASpotAgain, GetParam()) > 0);
   EXPECT_GT(sweep.framesWithAGlove(), 0);
   EXPECT_THAT(found, IsEmpty());
 }

@@ -83,6 +83,19 @@ TEST_F(Bedroom, EverySpotIsCelebratedOnce) {
   }
 }
 
+TEST_F(Bedroom, AWallCleanerLetGoIsHintedToAStainStillThere) {
+  playTo(Step::CleanerWaiting);
+  game.wait(1.1s);
+  const long before = celebrations();
+  pull({120, 80}, {302.4, 564.3});
+  for (int rubs = 0; rubs < 200 && celebrations() == before; ++rubs) scrub({302.4, 564.3}, 2);
+  ASSERT_EQ(celebrations(), before + 1) << "the first stain is wiped";
+  game.up();
+  game.wait(2.45s);
+  ASSERT_TRUE(isShown("pointer"));
+  EXPECT_LT(length(sprite("pointerpck.png").position() - Vec2{91.2, 605.7}), 20) << "near the end of its slide";
+}
+
 TEST_F(Bedroom, TheLatestPickStaysAndBothPagesCanBeReached) {
   playTo(Step::ColourWaiting);
   EXPECT_FALSE(isShown("done_button"));

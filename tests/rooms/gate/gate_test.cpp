@@ -51,6 +51,23 @@ TEST_F(Gate, TheLastTargetEndsItsJobOnReleaseAndNeverBringsTheWaitingStepBack) {
   }
 }
 
+TEST_F(Gate, ACutterLetGoAfterACutIsHintedToACreeperStillThere) {
+  constexpr Vec2 handle{619, 152};
+  constexpr Vec2 onTheHintedCreeper{572.4, 753.58};
+  game.wait(1.2s);
+  pull(handle, onTheHintedCreeper);
+  game.up();
+  game.wait(6s);
+  ASSERT_TRUE(isAt(Step::CutterWaiting)) << "the creeper is cut";
+  pull(handle, {400, 400});
+  game.up();
+  game.wait(2.4s);
+  ASSERT_TRUE(isShown("pointer"));
+  const Vec2 hintEnd = sprite("pointerpck.png").position();
+  EXPECT_GT(length(hintEnd - onTheHintedCreeper), 100);
+  EXPECT_LT(length(hintEnd - Vec2{78, 517.41}), 80) << "by the first creeper still there";
+}
+
 TEST_F(Gate, AToolCaughtOnItsWayHomeStillLeavesTheScreen) {
   playTo(Step::SoapWaiting);
   pull({620, 174}, {20, 60});
