@@ -187,7 +187,8 @@ final class ScriptedView {
 
   /**
    * The leave popup stands still. A host that swaps every frame has each frame whole in its buffer; one that swaps
-   * only the frames that changed gets nothing painted for the others, until the popup closes or a new surface comes.
+   * only the frames that changed gets nothing painted for the others, until the popup closes or a new surface comes,
+   * even one of the same size.
    */
   static void stillPopup() {
     start();
@@ -210,6 +211,11 @@ final class ScriptedView {
     GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
     expect(draw(FRAME) && GameSurface.frameChanged(), "a new surface is painted");
     expect(Arrays.equals(screen(), popup), "all of it");
+    OffscreenGl.drop(true);
+    surfaceInTheKeptContext(WIDTH, HEIGHT);
+    OffscreenGl.blacken();
+    expect(draw(FRAME) && GameSurface.frameChanged(), "a new surface of the same size, told of by its size, is painted");
+    expect(Arrays.equals(screen(), popup), "all of it, too");
 
     touch(Phase.BEGAN, 0, 384, 63);  // No
     expect(GameSurface.frameChanged(), "the popup goes");
