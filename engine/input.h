@@ -18,6 +18,8 @@ class Input {
 
   /// Ends the current touch for its listeners at once; they hear no more of that finger.
   void takeTouchAway();
+  /// Whether anything waits to be delivered at a step.
+  bool hasEvents() const { return !events_.empty(); }
 
  private:
   friend class Director;
@@ -28,7 +30,6 @@ class Input {
     Vec2 point;
   };
 
-  bool hasEvents() const { return !events_.empty(); }
   bool nextIsMove() const { return events_.front().kind == Kind::Move; }
   /// With no scene to listen, the event only keeps track of the finger.
   void deliverNext(Node* scene);

@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 #include <jni.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "app/entry.h"
 #include "platform/gles/surface.h"
@@ -40,6 +42,12 @@ void touch(JNIEnv* java, JavaView::Touch phase, jint pointer, jfloat x, jfloat y
   onView(java, [&](JavaView& view) { view.touch(phase, pointer, {x, y}); });
 }
 
+/// As Java names a class, with dots, from the path that the library looks it up by.
+jstring className(JNIEnv* java, std::string path) {
+  std::ranges::replace(path, '/', '.');
+  return java->NewStringUTF(path.c_str());
+}
+
 }  // namespace
 
 extern "C" {
@@ -51,6 +59,14 @@ JNIEXPORT jintArray JNICALL Java_org_tidycastle_engine_GameSurface_contextAttrib
   jintArray attributes = java->NewIntArray(bits.size());
   if (attributes != nullptr) java->SetIntArrayRegion(attributes, 0, bits.size(), bits.data());
   return attributes;
+}
+
+JNIEXPORT jstring JNICALL Java_org_tidycastle_engine_GameSurface_adClass(JNIEnv* java, jclass) {
+  return className(java, TIDY_AD_CLASS);
+}
+
+JNIEXPORT jstring JNICALL Java_org_tidycastle_engine_GameSurface_activityClass(JNIEnv* java, jclass) {
+  return className(java, TIDY_ACTIVITY_CLASS);
 }
 
 JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_onSurfaceCreated(JNIEnv* java, jclass, jint width,

@@ -19,14 +19,15 @@ bool isContextCurrent() { return eglGetCurrentContext() != EGL_NO_CONTEXT; }
 /// The renderer may keep a picture of the whole screen, and paints it through a viewport.
 void checkSurface(int width, int height) {
   if (!isContextCurrent()) throw std::runtime_error("no GL context is current");
+  const std::string size = "a surface of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+  if (width < 0 || height < 0) throw std::runtime_error(size + " cannot be: a side is less than 0");
   GLint texture = 0;
   std::array<GLint, 2> viewport{};
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport.data());
   const GLint most = std::min({texture, viewport[0], viewport[1]});
   if (width > most || height > most) {
-    throw std::runtime_error("a surface of " + std::to_string(width) + " x " + std::to_string(height) +
-                             " pixels is larger than the GL context can hold, which is " + std::to_string(most) +
+    throw std::runtime_error(size + " is larger than the GL context can hold, which is " + std::to_string(most) +
                              " on a side");
   }
 }
@@ -37,32 +38,44 @@ JavaView::JavaView(engine::Application& game, std::filesystem::path assets) : ga
 
 void JavaView::surfaceCreated(int width, int height) {
   checkSurface(width, height);
-  hasSurface_ = true;
-  keepWindowBufferThroughSwaps();
   if (runner_) {
+    // The context may be new, and hold nothing of the game.
     mayHaveLostContext_ = true;
-    // A new surface holds nothing of the game yet, even where nothing has changed.
-    runner_->renderer().repaintAll();
-    return fit(width, height);
+  } else {
+    startsAtFirstSize_ = true;
+    hasEnded_ = false;
   }
-  start();
-  fit(width, height);
-  runner_->launch();
-  // An activity may pause before its first surface comes.
-  if (paused_) runner_->setInBackground(true);
+  takeSurface(width, height);
 }
 
 void JavaView::surfaceChanged(int width, int height) {
-  if (!runner_) return;
   checkSurface(width, height);
-  fit(width, height);
+  takeSurface(width, height);
+}
+
+void JavaView::takeSurface(int width, int height) {
+  keepWindowBufferThroughSwaps();
+  hasSurface_ = width > 0 && height > 0;
+  if (hasSurface_ && runner_) {
+    // A new surface holds nothing of the game yet, even where nothing has changed.
+    runner_->renderer().repaintAll();
+    fit(width, height);
+  } else if (hasSurface_ && startsAtFirstSize_) {
+    // Not before: the game measures the screen as it starts.
+    start();
+    startsAtFirstSize_ = false;
+    fit(width, height);
+    runner_->launch();
+    // An activity may pause before its first surface comes.
+    if (paused_) runner_->setInBackground(true);
+  }
+  listen();
 }
 
 void JavaView::surfaceLost() {
   keepCanvases();
   hasSurface_ = false;
-  // The view will not tell of that finger again, and the game must not wait for it.
-  if (std::exchange(finger_, std::nullopt)) runner_->director().input().touchCancel();
+  listen();
 }
 
 bool JavaView::drawFrame(std::int64_t nanoseconds) {
@@ -75,14 +88,15 @@ bool JavaView::drawFrame(std::int64_t nanoseconds) {
     throw std::runtime_error("no GL context is current, so the frame is not drawn");
   }
   if (std::exchange(mayHaveLostContext_, false)) runner_->renderer().recoverContext();
+  inbox_.deliver(runner_->director().input(), [this](engine::Vec2 pixel) { return designPoint(area_, pixel); });
   const std::int64_t passed = lastFrame_ ? std::max<std::int64_t>(nanoseconds - *lastFrame_, 0) : 0;
   lastFrame_ = nanoseconds;
   runner_->advance(std::chrono::nanoseconds(passed));
   if (runner_->director().hasEnded()) {
     // Now, while the context that holds its pictures is current; and the music stops with it.
     runner_.reset();
-    finger_.reset();
     hasEnded_ = true;
+    listen();
     return false;
   }
   // Drawn whether or not time went on, since a host that swaps every frame shows whatever its buffer then holds.
@@ -90,32 +104,10 @@ bool JavaView::drawFrame(std::int64_t nanoseconds) {
   return true;
 }
 
-void JavaView::touch(Touch phase, int pointer, engine::Vec2 pixel) {
-  if (!isListening()) return;
-  engine::Input& input = runner_->director().input();
-  if (phase == Touch::Began) {
-    if (finger_) return;
-    finger_ = pointer;
-    return input.touchDown(designPoint(area_, pixel));
-  }
-  if (finger_ != pointer) return;
-  switch (phase) {
-    case Touch::Moved: return input.touchMove(designPoint(area_, pixel));
-    case Touch::Ended: input.touchUp(); break;
-    case Touch::Cancelled: input.touchCancel(); break;
-    case Touch::Began: break;
-  }
-  finger_.reset();
-}
-
-void JavaView::keyReleased(int key) {
-  if (isListening() && key == backKey) runner_->director().input().keyReleased();
-}
-
 void JavaView::setPaused(bool paused) {
   paused_ = paused;
-  finger_.reset();
   lastFrame_.reset();
+  listen();
   if (!runner_) return;
   runner_->setInBackground(paused);
   if (paused) keepCanvases();
@@ -128,16 +120,22 @@ void JavaView::keepCanvases() {
   mayHaveLostContext_ = true;
 }
 
+void JavaView::listen() {
+  const bool listening = runner_ && hasSurface_ && !paused_;
+  // The view will tell no more of a finger that was down, and the game must not wait for it.
+  if (inbox_.setListening(listening) && !listening && runner_) runner_->director().input().touchCancel();
+}
+
 void JavaView::start() {
   if (!std::filesystem::is_directory(assets_)) throw std::runtime_error("no assets folder at " + assets_.string());
   runner_.emplace(game_, assets_, [missing = std::set<std::string>()](const std::string& file) mutable {
     if (missing.insert(file).second) std::clog << "W/assets: cannot load \"" << file << "\"\n";
   });
-  hasEnded_ = false;
+  lastFrame_.reset();
 }
 
 void JavaView::fit(int width, int height) {
-  area_ = {0, 0, std::max(width, 1), std::max(height, 1)};
+  area_ = {0, 0, width, height};
   runner_->fit(area_);
 }
 

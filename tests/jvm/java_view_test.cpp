@@ -52,6 +52,14 @@ TEST_F(InJavaView, RefusesASurfaceTooLargeForTheContextAndPausesAfterwards) {
   EXPECT_EQ(play("impossibleSizes"), "played");
 }
 
+TEST_F(InJavaView, ComesBackWholeAfterEachOrderOfCallsThatAGlSurfaceViewMakes) {
+  EXPECT_EQ(play("surfaceViewOrders"), "played");
+}
+
+TEST_F(InJavaView, TakesTouchesAndKeysFromAnotherThreadWhileItDraws) {
+  EXPECT_EQ(play("touchesFromAnotherThread"), "played");
+}
+
 TEST_F(InJavaView, TellsWhetherAFrameChangedAnythingAndPaintsNothingForOneThatDidNotIfTheHostSkipsItsSwap) {
   EXPECT_EQ(play("stillPopup"), "played");
 }

@@ -27,11 +27,15 @@ struct Current {
 
 bool makeSurface(jint width, jint height) {
   const std::array<EGLint, 5> size{EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
-  const std::array<EGLint, 3> version{EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
   current.surface = eglCreatePbufferSurface(current.display, current.config, size.data());
-  current.context = eglCreateContext(current.display, current.config, EGL_NO_CONTEXT, version.data());
-  return current.surface != EGL_NO_SURFACE && current.context != EGL_NO_CONTEXT &&
+  return current.surface != EGL_NO_SURFACE &&
          eglMakeCurrent(current.display, current.surface, current.surface, current.context) == EGL_TRUE;
+}
+
+bool makeContextAndSurface(jint width, jint height) {
+  const std::array<EGLint, 3> version{EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+  current.context = eglCreateContext(current.display, current.config, EGL_NO_CONTEXT, version.data());
+  return current.context != EGL_NO_CONTEXT && makeSurface(width, height);
 }
 
 /// Red, green, blue, alpha, depth, stencil and samples, as the game asks for them.
@@ -67,15 +71,32 @@ jboolean JNICALL open(JNIEnv* java, jclass /*owner*/, jint width, jint height, j
     return JNI_FALSE;
   }
   eglBindAPI(EGL_OPENGL_ES_API);
-  return makeSurface(width, height) ? JNI_TRUE : JNI_FALSE;
+  return makeContextAndSurface(width, height) ? JNI_TRUE : JNI_FALSE;
 }
 
 /// Loses the surface and its context, with everything in it, and makes new ones current.
 jboolean JNICALL replace(JNIEnv* /*java*/, jclass /*owner*/, jint width, jint height) {
   const Current old = current;
-  const bool made = makeSurface(width, height);
+  const bool made = makeContextAndSurface(width, height);
   eglDestroyContext(old.display, old.context);
   eglDestroySurface(old.display, old.surface);
+  return made ? JNI_TRUE : JNI_FALSE;
+}
+
+/// Lets go of the surface, and of its context too unless told to keep it, and leaves none current.
+void JNICALL drop(JNIEnv* /*java*/, jclass /*owner*/, jboolean keepContext) {
+  eglMakeCurrent(current.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglDestroySurface(current.display, current.surface);
+  current.surface = EGL_NO_SURFACE;
+  if (keepContext == JNI_TRUE) return;
+  eglDestroyContext(current.display, current.context);
+  current.context = EGL_NO_CONTEXT;
+}
+
+/// Makes a new surface current, in the context that was kept or else in a new one.
+jboolean JNICALL renew(JNIEnv* /*java*/, jclass /*owner*/, jint width, jint height) {
+  const bool made =
+      current.context != EGL_NO_CONTEXT ? makeSurface(width, height) : makeContextAndSurface(width, height);
   return made ? JNI_TRUE : JNI_FALSE;
 }
 
@@ -124,6 +145,9 @@ void registerOffscreenGl(JNIEnv& java) {
   std::array<char, 8> openSignature{"(II[I)Z"};
   std::array<char, 8> replaceName{"replace"};
   std::array<char, 6> replaceSignature{"(II)Z"};
+  std::array<char, 5> dropName{"drop"};
+  std::array<char, 5> dropSignature{"(Z)V"};
+  std::array<char, 6> renewName{"renew"};
   std::array<char, 8> releaseName{"release"};
   std::array<char, 12> makeCurrentName{"makeCurrent"};
   std::array<char, 8> blackenName{"blacken"};
@@ -134,6 +158,8 @@ void registerOffscreenGl(JNIEnv& java) {
   const std::array natives{
       JNINativeMethod{openName.data(), openSignature.data(), reinterpret_cast<void*>(open)},
       JNINativeMethod{replaceName.data(), replaceSignature.data(), reinterpret_cast<void*>(replace)},
+      JNINativeMethod{dropName.data(), dropSignature.data(), reinterpret_cast<void*>(drop)},
+      JNINativeMethod{renewName.data(), replaceSignature.data(), reinterpret_cast<void*>(renew)},
       JNINativeMethod{releaseName.data(), voidSignature.data(), reinterpret_cast<void*>(release)},
       JNINativeMethod{makeCurrentName.data(), booleanSignature.data(), reinterpret_cast<void*>(makeCurrent)},
       JNINativeMethod{blackenName.data(), voidSignature.data(), reinterpret_cast<void*>(blacken)},

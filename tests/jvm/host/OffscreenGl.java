@@ -8,6 +8,15 @@ public class OffscreenGl {
   /** Loses the surface and its context, with all that the context held, and makes new ones current. */
   public static native boolean replace(int width, int height);
 
+  /**
+   * Lets go of the surface, and of its context too unless told to keep it, and leaves none current: as a view's thread
+   * does when it pauses, or when its window goes.
+   */
+  public static native void drop(boolean keepContext);
+
+  /** Makes a new surface of that size current, in the context that was kept or else in a new one. */
+  public static native boolean renew(int width, int height);
+
   /** Leaves the calling thread without a current context. */
   public static native void release();
 

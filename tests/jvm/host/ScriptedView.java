@@ -1,8 +1,12 @@
 package testhost.view;
 
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.concurrent.atomic.AtomicBoolean;
 import org.tidycastle.engine.GameSurface;
 import testhost.Music;
 import testhost.OffscreenGl;
@@ -10,14 +14,21 @@ import testhost.Recorder;
 
 /**
  * Plays as a Java view would, wired from the Java host's page alone, through the game's natives: frames with their
- * moments, touches in pixels from the upper left corner, the back key, and the activity's pauses, all on the one thread
- * that draws with the context current. Time is the view's to give, so the plays take no longer than drawing takes.
+ * moments, touches in pixels from the upper left corner, the back key, and the activity's pauses, on the one thread
+ * that draws with the context current unless a play says otherwise. Time is the view's to give, so the plays take no
+ * longer than drawing takes.
  */
 final class ScriptedView {
   private static final int WIDTH = 480;
   private static final int HEIGHT = 640;
+  /** The 3 : 4 view on the same screen turned. */
+  private static final int TURNED_WIDTH = 360;
+  private static final int TURNED_HEIGHT = 480;
   private static final long FRAME = 1_000_000_000L / 60;
 
+  /** The surface's size now. */
+  private static int width = WIDTH;
+  private static int height = HEIGHT;
   private static long now = 1_000_000_000_000L;
   private static final List<String> heard = new ArrayList<>();
   private static double waited;
@@ -153,8 +164,8 @@ final class ScriptedView {
   }
 
   /**
-   * A surface larger than the context can hold is refused, and the game goes on at the size it had; the pause that
-   * follows silences it.
+   * A surface larger than the context can hold, or with a side below 0, is refused, and the game goes on at the size it
+   * had; the pause that follows silences it.
    */
   static void impossibleSizes() {
     start();
@@ -165,6 +176,8 @@ final class ScriptedView {
       refused(() -> GameSurface.onSurfaceChanged(side, side), "a surface of " + side + " x " + side + " pixels");
     }
     refused(() -> GameSurface.onSurfaceChanged(WIDTH, 100_000), "larger than the GL context can hold");
+    refused(() -> GameSurface.onSurfaceChanged(-1, HEIGHT), "a surface of -1 x " + HEIGHT + " pixels cannot be");
+    refused(() -> GameSurface.onSurfaceCreated(WIDTH, Integer.MIN_VALUE), "a side is less than 0");
     expect(draw(0) && Arrays.equals(screen(), shown), "the game is drawn at the size it had");
     GameSurface.onPause();
     expect(!Music.isHeard(), "the pause silences the game");
@@ -174,20 +187,12 @@ final class ScriptedView {
 
   /**
    * The leave popup stands still. A host that swaps every frame has each frame whole in its buffer; one that swaps
-   * only the frames that changed gets nothing painted for the others, until the popup closes or a new surface comes.
+   * only the frames that changed gets nothing painted for the others, until the popup closes or a new surface comes,
+   * even one of the same size.
    */
   static void stillPopup() {
     start();
-    awaitCall("hideBanner", 10);
-    pass(3);
-    tapDesign(178, 421);  // Play
-    pass(5.5);
-    tapDesign(620, 940);  // the gate's button
-    awaitCall("interstitialAd", 3);
-    pass(3);
-    GameSurface.onKeyReleased(GameSurface.BACK_KEY);
-    awaitCall("showRectangleBanner 1", 0.1);
-    pass(1.5);
+    openTheLeavePopupInTheGate();
     expect(draw(FRAME) && GameSurface.frameChanged() == false, "the popup stands still");
     final int[] popup = screen();
 
@@ -206,12 +211,224 @@ final class ScriptedView {
     GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
     expect(draw(FRAME) && GameSurface.frameChanged(), "a new surface is painted");
     expect(Arrays.equals(screen(), popup), "all of it");
+    OffscreenGl.drop(true);
+    surfaceInTheKeptContext(WIDTH, HEIGHT);
+    OffscreenGl.blacken();
+    expect(draw(FRAME) && GameSurface.frameChanged(), "a new surface of the same size, told of by its size, is painted");
+    expect(Arrays.equals(screen(), popup), "all of it, too");
 
     touch(Phase.BEGAN, 0, 384, 63);  // No
     expect(GameSurface.frameChanged(), "the popup goes");
     GameSurface.onPause();
     expect(draw(FRAME) && !GameSurface.frameChanged(), "a paused game draws nothing");
     GameSurface.onResume();
+  }
+
+  /** One order of calls that a GLSurfaceView makes, wired as the Java host's page says. */
+  private record Order(String name, Runnable calls) {}
+
+  /**
+   * Each order of calls that a GLSurfaceView makes while the leave popup stands still, after a first start before the
+   * view was laid out. Each time the game comes back by itself, paints the new surface whole in the next frame and says
+   * that it changed, plays its music and answers a tap.
+   */
+  static void surfaceViewOrders() {
+    expect(OffscreenGl.open(WIDTH, HEIGHT, GameSurface.contextAttributes()), "no GL context");
+    // The queued resume runs before the view's first surface; its onSurfaceCreated is given no size, and the view may
+    // have none yet.
+    GameSurface.onResume();
+    GameSurface.onSurfaceCreated(0, 0);
+    expect(draw(FRAME) && !GameSurface.frameChanged() && heard.isEmpty(), "the game waits for a size to start");
+    GameSurface.onSurfaceChanged(WIDTH, HEIGHT);
+    Recorder.answerWith("YES");
+    expect(draw(FRAME) && GameSurface.frameChanged(), "the splash is drawn at the first size");
+    openTheLeavePopupInTheGate();
+    expect(isWhole(screen()), "the popup has no black pixel, so one that is left black has not been painted");
+
+    final Order[] orders = {
+      new Order("pause and resume, the window and the context kept", () -> {
+        pause(true);
+        GameSurface.onResume();
+        surfaceInTheKeptContext(WIDTH, HEIGHT);
+      }),
+      new Order("pause and resume, the window kept and the context let go", () -> {
+        pause(false);
+        GameSurface.onResume();
+        surfaceInANewContext(WIDTH, HEIGHT);
+      }),
+      new Order("home and back, the context kept", () -> {
+        pause(true);
+        GameSurface.onSurfaceLost();
+        GameSurface.onResume();
+        surfaceInTheKeptContext(WIDTH, HEIGHT);
+      }),
+      new Order("home and back, the context let go", () -> {
+        pause(false);
+        GameSurface.onSurfaceLost();
+        GameSurface.onResume();
+        surfaceInANewContext(WIDTH, HEIGHT);
+      }),
+      new Order("home and back, the resume queued after the view's own", () -> {
+        pause(true);
+        GameSurface.onSurfaceLost();
+        surfaceInTheKeptContext(WIDTH, HEIGHT);
+        expect(draw(FRAME) && !GameSurface.frameChanged(), "a paused game draws nothing");
+        GameSurface.onResume();
+      }),
+      new Order("hidden and shown, the activity not paused", () -> {
+        GameSurface.onSurfaceLost();
+        OffscreenGl.drop(true);
+        expect(draw(FRAME) && !GameSurface.frameChanged(), "a game without a surface draws nothing");
+        surfaceInTheKeptContext(WIDTH, HEIGHT);
+      }),
+      new Order("a turn of the screen, the activity made again", () -> {
+        pause(false);
+        GameSurface.onSurfaceLost();
+        GameSurface.onResume();
+        expect(OffscreenGl.renew(TURNED_WIDTH, TURNED_HEIGHT), "no new GL context");
+        width = TURNED_WIDTH;
+        height = TURNED_HEIGHT;
+        GameSurface.onSurfaceCreated(0, 0);  // the new view, not laid out yet
+        GameSurface.onSurfaceChanged(width, height);
+      }),
+      new Order("a turn back, the activity told only of the new size", () -> {
+        OffscreenGl.drop(true);
+        surfaceInTheKeptContext(WIDTH, HEIGHT);
+      }),
+      new Order("a lost context", () -> {
+        OffscreenGl.drop(false);
+        surfaceInANewContext(WIDTH, HEIGHT);
+      }),
+      new Order("a size of 0 for a while", () -> {
+        GameSurface.onSurfaceChanged(WIDTH, 0);
+        expect(draw(FRAME) && !GameSurface.frameChanged(), "a surface of no size is not drawn");
+        GameSurface.onSurfaceChanged(WIDTH, HEIGHT);
+      }),
+    };
+    for (Order order : orders) {
+      final int[] before = screen();
+      final int sizeBefore = width;
+      order.calls().run();
+      OffscreenGl.blacken();
+      expect(draw(FRAME) && GameSurface.frameChanged(), order.name() + ": the next frame changed");
+      final int[] shown = screen();
+      expect(width == sizeBefore ? Arrays.equals(shown, before) : isWhole(shown),
+          order.name() + ": the surface is painted whole");
+      tapDesign(384, 63);  // No
+      awaitCall("rectangleBannerHide", 0.1);
+      expect(Music.isHeard(), order.name() + ": the music plays once the popup has gone");
+      GameSurface.onKeyReleased(GameSurface.BACK_KEY);
+      awaitCall("showRectangleBanner 1", 0.1);
+      pass(1.5);
+    }
+  }
+
+  /**
+   * As an activity pauses with the page's recipe: the game's pause runs first, with the context current; then the
+   * view lets go of its surface, and of its context unless it keeps it.
+   */
+  private static void pause(boolean keepContext) {
+    GameSurface.onPause();
+    OffscreenGl.drop(keepContext);
+  }
+
+  /** A view that kept its context makes a new surface and calls only onSurfaceChanged. */
+  private static void surfaceInTheKeptContext(int newWidth, int newHeight) {
+    expect(OffscreenGl.renew(newWidth, newHeight), "no new surface");
+    width = newWidth;
+    height = newHeight;
+    GameSurface.onSurfaceChanged(width, height);
+  }
+
+  /** One that has not makes a new context too, and calls both. */
+  private static void surfaceInANewContext(int newWidth, int newHeight) {
+    expect(OffscreenGl.renew(newWidth, newHeight), "no new GL context");
+    width = newWidth;
+    height = newHeight;
+    GameSurface.onSurfaceCreated(width, height);
+    GameSurface.onSurfaceChanged(width, height);
+  }
+
+  /** Whether no pixel is black: all of a frame of the leave popup is painted in colour. */
+  private static boolean isWhole(int[] screen) { return Arrays.stream(screen).noneMatch(pixel -> pixel == 0); }
+
+  /**
+   * A host's UI thread passes the touches and the back key on while the view's thread draws, as Android's does. A flood
+   * of them, of several fingers beside the title's buttons, leaves the title as it was, and a flood while no frame is
+   * drawn takes no memory; a tap from that thread then opens the room select.
+   */
+  static void touchesFromAnotherThread() throws Exception {
+    start();
+    awaitCall("hideBanner", 10);  // the title
+    pass(3);
+    heard.clear();
+
+    final AtomicBoolean flooding = new AtomicBoolean(true);
+    Thread ui = flood(flooding);
+    for (final long end = System.nanoTime() + 1_500_000_000L; System.nanoTime() < end;) draw(FRAME);
+    flooding.set(false);
+    ui.join();
+    pass(1);
+    expect(heard.isEmpty(), "the title heard nothing to answer: " + heard);
+
+    final long before = residentKilobytes();
+    flooding.set(true);
+    ui = flood(flooding);
+    Thread.sleep(1_500);
+    flooding.set(false);
+    ui.join();
+    final long grown = residentKilobytes() - before;
+    expect(grown < 16 * 1024, "a flood while no frame is drawn takes " + grown + " kB");
+
+    pass(1);  // plays what waited, a press a frame
+    ui = new Thread(() -> {
+      GameSurface.onTouchBegan(1, pixelX(178), pixelY(421));  // Play
+      GameSurface.onTouchEnded(1, pixelX(178), pixelY(421));
+    });
+    ui.start();
+    ui.join();
+    awaitCall("hideBanner", 1);  // the room select
+  }
+
+  /** Taps beside the title's buttons with two fingers at once, and lets go of the back key, until told to stop. */
+  private static Thread flood(AtomicBoolean going) {
+    final float x = pixelX(40);
+    final float y = pixelY(600);
+    final Thread thread = new Thread(() -> {
+      for (int i = 0; going.get(); ++i) {
+        final int finger = i % 3;
+        GameSurface.onTouchBegan(finger, x, y);
+        GameSurface.onTouchBegan(finger + 1, x + 1, y);
+        GameSurface.onTouchMoved(finger, x + i % 9, y);
+        GameSurface.onTouchMoved(finger + 1, x, y + i % 9);
+        GameSurface.onTouchEnded(finger, x, y);
+        GameSurface.onTouchCancelled(finger + 1, x, y);
+        GameSurface.onKeyReleased(GameSurface.BACK_KEY);
+      }
+    });
+    thread.start();
+    return thread;
+  }
+
+  private static long residentKilobytes() throws IOException {
+    for (String line : Files.readAllLines(Path.of("/proc/self/status"))) {
+      if (line.startsWith("VmRSS:")) return Long.parseLong(line.replaceAll("\\D", ""));
+    }
+    throw new IOException("no resident size");
+  }
+
+  /** From the first start into the gate, where the leave popup comes and stands still. */
+  private static void openTheLeavePopupInTheGate() {
+    awaitCall("hideBanner", 10);
+    pass(3);
+    tapDesign(178, 421);  // Play
+    pass(5.5);
+    tapDesign(620, 940);  // the gate's button
+    awaitCall("interstitialAd", 3);
+    pass(3);
+    GameSurface.onKeyReleased(GameSurface.BACK_KEY);
+    awaitCall("showRectangleBanner 1", 0.1);
+    pass(1.5);
   }
 
   private static void start() {
@@ -245,8 +462,8 @@ final class ScriptedView {
   }
 
   private static void touch(Phase phase, int pointer, float designX, float designY) {
-    final float x = designX * WIDTH / 768;
-    final float y = (1024 - designY) * HEIGHT / 1024;
+    final float x = pixelX(designX);
+    final float y = pixelY(designY);
     switch (phase) {
       case BEGAN -> GameSurface.onTouchBegan(pointer, x, y);
       case MOVED -> GameSurface.onTouchMoved(pointer, x, y);
@@ -255,6 +472,10 @@ final class ScriptedView {
     draw(FRAME);
   }
 
+  private static float pixelX(float designX) { return designX * width / 768; }
+
+  private static float pixelY(float designY) { return (1024 - designY) * height / 1024; }
+
   private static void tapDesign(float x, float y) {
     touch(Phase.BEGAN, 0, x, y);
     touch(Phase.ENDED, 0, x, y);
@@ -262,7 +483,7 @@ final class ScriptedView {
 
   /** Red, green, blue and the whole. */
   private static int[] pixelAtDesign(float x, float y) {
-    final int rgb = screen()[Math.round((1024 - y) * HEIGHT / 1024) * WIDTH + Math.round(x * WIDTH / 768)];
+    final int rgb = screen()[Math.round(pixelY(y)) * width + Math.round(pixelX(x))];
     return new int[] {rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff, rgb};
   }
 

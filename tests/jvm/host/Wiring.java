@@ -15,7 +15,7 @@ import java.util.regex.Pattern;
 /**
  * Holds the test host up against the Java host's page: what the page asks of a host's classes, the host has, with the
  * same signatures, and it has no method of the ad class that the page does not name; the natives that the page names
- * are those of the library's classes.
+ * are those of the library's classes, and the library names the host's classes as the host has them.
  */
 final class Wiring {
   private static final Pattern CODE = Pattern.compile("`([^`]*)`");
@@ -30,7 +30,12 @@ final class Wiring {
     final ClassLoader host = Recorder.hostLoader();
     checkCalled(sections.get("The ad class"), host.loadClass(adClass), true, faults);
     checkCalled(sections.get("The activity class"), host.loadClass(activityClass), false, faults);
-    checkNatives(natives(sections.get("The surface")), host.loadClass("org.tidycastle.engine.GameSurface"), faults);
+    final Class<?> surface = host.loadClass("org.tidycastle.engine.GameSurface");
+    checkNatives(natives(sections.get("The surface")), surface, faults);
+    for (String[] named : new String[][] {{"adClass", adClass}, {"activityClass", activityClass}}) {
+      final Object answer = surface.getMethod(named[0]).invoke(null);
+      if (!named[1].equals(answer)) faults.add("GameSurface." + named[0] + "() answers " + answer + ", not " + named[1]);
+    }
     checkNatives(declaredNatives(sections.get("The reward class")),
         host.loadClass("com.sdk.plumvex.PlumVexRewardedAdmob"), faults);
     return String.join("\n", faults);

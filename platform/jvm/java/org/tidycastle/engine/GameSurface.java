@@ -3,10 +3,11 @@ package org.tidycastle.engine;
 /**
  * What a Java view tells the game: its surface, its frames, its touches and keys, and the life of its activity.
  *
- * <p>Load the game's library first. Call every method on the one thread that draws, with the surface's GL context
- * current there. Positions are in pixels from the view's upper left corner, as a view reports them; the game is
- * stretched over the whole surface. A call that cannot be done throws an {@link IllegalStateException} that says why,
- * and leaves the game as it was.
+ * <p>All are static. Load the game's library first. Call the surface's, the frames' and the activity's methods on the
+ * one thread that draws, with the surface's GL context current there; the touches, the keys, the context's attributes
+ * and the classes' names may come from any thread. Positions are in pixels from the view's upper left corner, as a view
+ * reports them; the game is stretched over the whole surface. A call that cannot be done throws an {@link
+ * IllegalStateException} that says why, and leaves the game as it was.
  */
 public final class GameSurface {
   /** The key that the game listens to. The others are the system's. */
@@ -20,19 +21,29 @@ public final class GameSurface {
    */
   public static native int[] contextAttributes();
 
+  /** The name of the class whose static methods the game calls for its ads, as {@link Class#getName()} gives it. */
+  public static native String adClass();
+
+  /** The same for the activity's class, which opens the store's rating and the sponsor's page. */
+  public static native String activityClass();
+
   /**
-   * A surface has been made. The first one starts the game, and so does the first after the game has ended; others
-   * come after the surface was lost, with the same GL context or a new one. A surface larger than the GL context can
-   * hold, or one without a current context, is refused.
+   * A surface has been made, in a GL context that may be new. The first one starts the game, and so does the first
+   * after the game has ended, once the surface has a size. A side of 0 is one that the view does not know yet: the game
+   * waits, and draws nothing, until a call gives both. A side below 0 or larger than the GL context can hold, or a call
+   * without a current context, is refused.
    */
   public static native void onSurfaceCreated(int width, int height);
 
-  /** The surface has a new size, which is refused as {@link #onSurfaceCreated} refuses one. */
+  /**
+   * The surface has a new size, or is a new surface in the same GL context: either is painted whole in the next frame.
+   * Sizes are taken and refused as {@link #onSurfaceCreated} takes them.
+   */
   public static native void onSurfaceChanged(int width, int height);
 
   /**
-   * The surface is going. No frame is drawn until one is created again. If its GL context goes too, the game makes
-   * all that it held again in the next one.
+   * The surface is going, with its GL context current or not. No frame is drawn until a surface comes again, told of
+   * by either call above. If the GL context goes too, the game makes all that it held again in the next one.
    */
   public static native void onSurfaceLost();
 
@@ -58,6 +69,10 @@ public final class GameSurface {
    */
   public static native void swapChangedFramesOnly(boolean only);
 
+  /**
+   * A finger has come down. The game follows one finger, the first that comes down while none is, and plays what it
+   * hears of it at its next frame; it hears nothing while paused or without a surface.
+   */
   public static native void onTouchBegan(int pointerId, float x, float y);
 
   public static native void onTouchMoved(int pointerId, float x, float y);
@@ -66,6 +81,7 @@ public final class GameSurface {
 
   public static native void onTouchCancelled(int pointerId, float x, float y);
 
+  /** A key has been let go. The game hears only {@link #BACK_KEY}, at its next frame. */
   public static native void onKeyReleased(int keyCode);
 
   /**
