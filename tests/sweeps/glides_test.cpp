@@ -23,7 +23,9 @@ using harness::Event;
 using testing::IsEmpty;
 
 constexpr int firstHintWait = 120;  // frames, longer than any room takes to show its first hint
-constexpr float leap = 40;          // further than a glove glides in a frame
+constexpr float leap = 40;
+constexpr std::size_t lastStretch =
+    10;  // moves, a sixth of a second: where the glove stops          // further than a glove glides in a frame
 constexpr int longestGlide = 300;   // frames
 constexpr int settling = 150;       // frames, for what was let go to settle, or to be taken, and its job to go on
 constexpr float stoodStill = 0.5f;  // how little what the glove started on may move and still be left behind
@@ -35,14 +37,17 @@ constexpr std::array<Vec2, 9> fingertip{
 struct Copy {
   int waiting = 0;
   std::vector<Vec2> path;
-  bool made = false;                    ///< not where the room was busy, or went on while the glove slid
-  const Sprite* startedOn = nullptr;    ///< the topmost picture under the glove's start
-  bool tookIt = false;                  ///< it went, changed, or moved, once the finger was down
-  bool endAnswered = false;             ///< the last move, onto the glove's end, did something
-  bool stepped = false;                 ///< a step other than the waiting and in-hand ones was written
-  bool releaseAnswered = false;         ///< letting go there did something
-  const Sprite* tookInstead = nullptr;  ///< what went from view at the press
-  std::optional<Vec2> shortOf;  ///< a ring taken on the way, which the tool where the glove stops does not touch
+  bool made = false;                  ///< not where the room was busy, or went on while the glove slid
+  const Sprite* startedOn = nullptr;  ///< the topmost picture under the glove's start
+  bool tookIt = false;                ///< it went, changed, or moved, once the finger was down
+  bool endAnswered = false;           ///< the last move, onto the glove's end, did something
+  bool stepped = false;               ///< a step other than the waiting and in-hand ones was written
+  bool releaseAnswered = false;       ///< letting go there did something
+  bool carries = false;               ///< something follows the finger: a job of putting, dropping or rubbing
+  /// What the finger took instead of what lies under the glove's start, and its drawn point nearest to the start.
+  std::optional<std::pair<std::string, std::optional<Vec2>>> tookInstead;
+  /// A ring taken on the way, which the tool where the glove stops does not touch, and where the tool's working end is.
+  std::optional<std::pair<Vec2, Vec2>> shortOf;
 };
 
 class GlideSweep : public Sweep {
@@ -141,9 +146,13 @@ class GlideSweep : public Sweep {
       seenAtPress_[sprite] = {sprite->picture(), harness::screenBox(*sprite).centre()};
     }
     const std::vector<Sprite*> shownBefore = game_.shown();
+    std::map<const Sprite*, Vec2> placesBefore;
+    for (const Sprite* sprite : shownBefore) placesBefore[sprite] = harness::screenBox(*sprite).centre();
     const std::size_t firstEvent = game_.events().size();
     game_.down(copy.path.front());
     const std::set<int> holding{copy.waiting, step()};
+    // What sounds as soon as the tool is taken sounds while it is held; a loop that comes later sounds while it works.
+    const std::vector<std::string> loopsHeld = game_.audibleLoops();
     game_.move(copy.path[1]);
     copy.tookIt = std::ranges::any_of(underStart, [&](const Sprite* sprite) { return isTaken(*sprite); });
     // What went at the press, such as a tool's icon, only comes back if the tool is let go unused.
@@ -152,24 +161,49 @@ class GlideSweep : public Sweep {
       const bool isHint = std::ranges::find(hints_, sprite) != hints_.end();
       if (!isHint && !harness::isShown(*sprite)) unheeded.push_back(sprite);
     }
-    copy.tookInstead = unheeded.size() > hints_.size() ? unheeded.back() : nullptr;
-    const std::vector<const Sprite*> standing = standingStill();
+    const Sprite* tookInstead = unheeded.size() > hints_.size() ? unheeded.back() : nullptr;
+    const std::vector<const Sprite*> inView = shownButHints();
     std::map<const Sprite*, Box> rings;
     for (const Sprite* ring : game_.shown("Roundpck.png")) rings[ring] = unturned(*ring);
     const std::optional<Box> tip = whatTouches(copy.path[1], copy.path[2]);
+    // What slides on a track, as a basket that catches, follows only one way and is not judged.
+    copy.carries = tip.has_value();
+    for (const Sprite* rider : riders_) {
+      if (tookInstead == nullptr && placesBefore.contains(rider) && !isUnseen(*rider)) tookInstead = rider;
+    }
+    if (tookInstead != nullptr && !copy.tookIt) {
+      const Vec2 movedBy = placesBefore.contains(tookInstead)
+                               ? harness::screenBox(*tookInstead).centre() - placesBefore[tookInstead]
+                               : Vec2{};
+      copy.tookInstead = {tookInstead->picture(), nearestDrawn(*tookInstead, copy.path.front(), movedBy)};
+    }
     // Or a copy of what lies there comes to the finger, as from a stack of tiles.
     copy.tookIt = copy.tookIt || std::ranges::any_of(underStart, [&](const Sprite* sprite) {
                     return std::ranges::any_of(riders_, [&](const Sprite* rider) {
                       return rider->picture() == sprite->picture() && harness::isShown(*rider);
                     });
                   });
-    for (std::size_t move = 3; move + 1 < copy.path.size(); ++move) game_.move(copy.path[move]);
-    // Rubbing is judged by whether it counts where the glove stops, unless it has cleaned a spot on the way.
-    const Vec2 lastWay = copy.path.back() - copy.path[copy.path.size() - 2];
+    // Rubbing is judged by whether it counts on the glide's last stretch, unless it has cleaned a spot on the way.
+    const std::size_t stretchFrom = std::max<std::size_t>(3, copy.path.size() - 1 - lastStretch);
+    for (std::size_t move = 3; move <= stretchFrom; ++move) game_.move(copy.path[move]);
     const players::Look before(game_, hints_);
+    for (std::size_t move = stretchFrom + 1; move + 1 < copy.path.size(); ++move) game_.move(copy.path[move]);
+    const Vec2 lastWay = copy.path.back() - copy.path[copy.path.size() - 2];
+    std::map<const Sprite*, Vec2> carried;
+    for (const Sprite* rider : riders_) carried[rider] = harness::screenBox(*rider).centre();
     game_.move(copy.path.back());
-    copy.endAnswered = players::Look(game_, hints_).hasChangedSince(before, lastWay) ||
-                       std::ranges::any_of(standing, [](const Sprite* sprite) { return !harness::isShown(*sprite); });
+    // What the finger carried and has left on the way, as litter thrown into a bin, has been put or dropped.
+    copy.endAnswered = std::ranges::any_of(carried, [&](const auto& rider) {
+      return engine::length(harness::screenBox(*rider.first).centre() - rider.second - lastWay) > stoodStill;
+    });
+    copy.endAnswered =
+        copy.endAnswered ||
+        players::Look(game_, hints_).hasChangedSince(before, copy.path.back() - copy.path[stretchFrom]) ||
+        std::ranges::any_of(inView, [](const Sprite* sprite) { return isDealtWith(*sprite); });
+    // A tool that sounds only while it works, as a brush whose paint is not a picture of its own, works there.
+    copy.endAnswered = copy.endAnswered || std::ranges::any_of(game_.audibleLoops(), [&](const std::string& loop) {
+                         return std::ranges::find(loopsHeld, loop) == loopsHeld.end();
+                       });
     std::set<const Sprite*> taken;
     for (const auto& [ring, square] : rings) {
       if (!harness::isShown(*ring)) taken.insert(ring);
@@ -192,14 +226,14 @@ class GlideSweep : public Sweep {
 
   /// The target ring nearest to where the tool's working end stops, if the tool took it and does not touch it there. A
   /// ring nearer another's path may be taken on the way to it.
-  static std::optional<Vec2> ringMissed(const std::map<const Sprite*, Box>& rings, const std::set<const Sprite*>& taken,
-                                        const Box& tipAtTheEnd) {
+  static std::optional<std::pair<Vec2, Vec2>> ringMissed(const std::map<const Sprite*, Box>& rings,
+                                                         const std::set<const Sprite*>& taken, const Box& tipAtTheEnd) {
     const auto nearest = std::ranges::min_element(
         rings, {}, [&](const auto& ring) { return engine::length(ring.second.centre() - tipAtTheEnd.centre()); });
     if (nearest == rings.end() || !taken.contains(nearest->first) || tipAtTheEnd.intersects(nearest->second)) {
       return std::nullopt;
     }
-    return nearest->second.centre();
+    return std::pair{nearest->second.centre(), tipAtTheEnd.centre()};
   }
 
   /// What rides along with the finger and is tested against targets: an unseen hit box, or else the tool itself.
@@ -238,16 +272,17 @@ class GlideSweep : public Sweep {
     return found;
   }
 
-  /// How far a point lies from what is drawn of a sprite, looked for in steps of a unit.
-  float distanceTo(const Sprite& sprite, Vec2 point) {
+  /// The point drawn of a sprite nearest to a point, looked for in steps of a unit, where the sprite has since moved by
+  /// so much.
+  std::optional<Vec2> nearestDrawn(const Sprite& sprite, Vec2 point, Vec2 movedBy) {
     for (int reach = 0; reach < 100; ++reach) {
       for (int turn = 0; turn < 32; ++turn) {
         const float angle = static_cast<float>(turn) * std::numbers::pi_v<float> / 16;
         const Vec2 there = point + Vec2{std::cos(angle), std::sin(angle)} * static_cast<float>(reach);
-        if (pictures_.isOpaqueAt(sprite, there)) return static_cast<float>(reach);
+        if (pictures_.isOpaqueAt(sprite, there + movedBy)) return there;
       }
     }
-    return 100;
+    return std::nullopt;
   }
 
   /// Whether a picture has been taken up: it went, changed, or moved.
@@ -258,14 +293,17 @@ class GlideSweep : public Sweep {
             engine::length(harness::screenBox(sprite).centre() - was->second.at) > stoodStill);
   }
 
-  /// What shows and has nothing on its way: should it go, it has been dealt with.
-  std::vector<const Sprite*> standingStill() const {
+  std::vector<const Sprite*> shownButHints() const {
     std::vector<const Sprite*> found;
     for (const Sprite* sprite : game_.shown()) {
-      if (!sprite->isRunning() && std::ranges::find(hints_, sprite) == hints_.end()) found.push_back(sprite);
+      if (std::ranges::find(hints_, sprite) == hints_.end()) found.push_back(sprite);
     }
     return found;
   }
+
+  /// What was in view and has gone, with nothing more on its way, has been dealt with: a spot rubbed clean, a bubble
+  /// popped. What blinks or pulses in and out of view is still on its way.
+  static bool isDealtWith(const Sprite& sprite) { return !harness::isShown(sprite) && !sprite.isRunning(); }
 
   void judge(const Copy& copy) {
     if (!copy.made) return;
@@ -275,14 +313,14 @@ class GlideSweep : public Sweep {
       fault(glide +
             text(" starts on %s, which a finger there does not take",
                  copy.startedOn != nullptr ? copy.startedOn->picture().c_str() : "nothing") +
-            (copy.tookInstead != nullptr ? text(" (it takes %s, %.0f units away)", copy.tookInstead->picture().c_str(),
-                                                static_cast<double>(distanceTo(*copy.tookInstead, copy.path.front())))
-                                         : ""));
-    } else if (!copy.stepped && !copy.endAnswered && !copy.releaseAnswered) {
+            (copy.tookInstead ? text(" (it takes %s, drawn nearest at %s)", copy.tookInstead->first.c_str(),
+                                     copy.tookInstead->second ? at(*copy.tookInstead->second).c_str() : "none")
+                              : ""));
+    } else if (copy.carries && !copy.stepped && !copy.endAnswered && !copy.releaseAnswered) {
       fault(glide + ", copied exactly and let go where the glove stops, moves no job on");
     } else if (copy.shortOf) {
-      fault(glide +
-            text(" leaves the tool short of its ring at %s, which it meets only turned", at(*copy.shortOf).c_str()));
+      fault(glide + text(" leaves the tool's working end at %s, short of its ring at %s, which it meets only turned",
+                         at(copy.shortOf->second).c_str(), at(copy.shortOf->first).c_str()));
     }
   }
 
