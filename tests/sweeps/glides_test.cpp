@@ -138,36 +138,57 @@ class GlideSweep : public Sweep {
     return copy;
   }
 
+  /// What the finger took at the press, and what was to be seen then.
+  struct Taking {
+    std::size_t firstEvent = 0;
+    std::set<int> holding;  ///< the waiting and in-hand steps
+    std::vector<std::string> loopsHeld;
+    std::vector<const Sprite*> unheeded;
+    std::vector<const Sprite*> inView;
+    std::map<const Sprite*, Box> rings;
+    std::optional<Box> tip;
+  };
+
   void follow(Copy& copy) {
+    Taking taking = take(copy);
+    const std::set<const Sprite*> ringsTaken = slide(copy, taking);
+    letGo(copy, taking);
+    // A ring that the tool took must lie under its working end where the glove stops, whichever way it has turned.
+    if (taking.tip)
+      copy.shortOf = ringMissed(taking.rings, ringsTaken, taking.tip->moved(copy.path.back() - copy.path[2]));
+  }
+
+  /// Presses where the glove starts and makes the first two moves.
+  Taking take(Copy& copy) {
     const std::vector<const Sprite*> underStart = nearby(copy.path.front());
     copy.startedOn = underStart.empty() ? nullptr : underStart.front();
     seenAtPress_.clear();
     for (const Sprite* sprite : underStart) {
-      seenAtPress_[sprite] = {sprite->picture(), harness::screenBox(*sprite).centre()};
+      seenAtPress_[sprite] = {sprite->picture(), harness::screenBox(*sprite).centre(), sprite->rotation()};
     }
     const std::vector<Sprite*> shownBefore = game_.shown();
     std::map<const Sprite*, Vec2> placesBefore;
     for (const Sprite* sprite : shownBefore) placesBefore[sprite] = harness::screenBox(*sprite).centre();
-    const std::size_t firstEvent = game_.events().size();
+    Taking taking;
+    taking.firstEvent = game_.events().size();
     game_.down(copy.path.front());
-    const std::set<int> holding{copy.waiting, step()};
+    taking.holding = {copy.waiting, step()};
     // What sounds as soon as the tool is taken sounds while it is held; a loop that comes later sounds while it works.
-    const std::vector<std::string> loopsHeld = game_.audibleLoops();
+    taking.loopsHeld = game_.audibleLoops();
     game_.move(copy.path[1]);
     copy.tookIt = std::ranges::any_of(underStart, [&](const Sprite* sprite) { return isTaken(*sprite); });
     // What went at the press, such as a tool's icon, only comes back if the tool is let go unused.
-    std::vector<const Sprite*> unheeded = hints_;
+    taking.unheeded = hints_;
     for (const Sprite* sprite : shownBefore) {
       const bool isHint = std::ranges::find(hints_, sprite) != hints_.end();
-      if (!isHint && !harness::isShown(*sprite)) unheeded.push_back(sprite);
+      if (!isHint && !harness::isShown(*sprite)) taking.unheeded.push_back(sprite);
     }
-    const Sprite* tookInstead = unheeded.size() > hints_.size() ? unheeded.back() : nullptr;
-    const std::vector<const Sprite*> inView = shownButHints();
-    std::map<const Sprite*, Box> rings;
-    for (const Sprite* ring : game_.shown("Roundpck.png")) rings[ring] = unturned(*ring);
-    const std::optional<Box> tip = whatTouches(copy.path[1], copy.path[2]);
+    const Sprite* tookInstead = taking.unheeded.size() > hints_.size() ? taking.unheeded.back() : nullptr;
+    taking.inView = shownButHints();
+    for (const Sprite* ring : game_.shown("Roundpck.png")) taking.rings[ring] = unturned(*ring);
+    taking.tip = whatTouches(copy.path[1], copy.path[2]);
     // What slides on a track, as a basket that catches, follows only one way and is not judged.
-    copy.carries = tip.has_value();
+    copy.carries = taking.tip.has_value();
     for (const Sprite* rider : riders_) {
       if (tookInstead == nullptr && placesBefore.contains(rider) && !isUnseen(*rider)) tookInstead = rider;
     }
@@ -183,6 +204,11 @@ class GlideSweep : public Sweep {
                       return rider->picture() == sprite->picture() && harness::isShown(*rider);
                     });
                   });
+    return taking;
+  }
+
+  /// Makes the rest of the moves, up to where the glove stops, and returns the rings taken on the way.
+  std::set<const Sprite*> slide(Copy& copy, const Taking& taking) {
     // Rubbing is judged by whether it counts on the glide's last stretch, unless it has cleaned a spot on the way.
     const std::size_t stretchFrom = std::max<std::size_t>(3, copy.path.size() - 1 - lastStretch);
     for (std::size_t move = 3; move <= stretchFrom; ++move) game_.move(copy.path[move]);
@@ -199,29 +225,32 @@ class GlideSweep : public Sweep {
     copy.endAnswered =
         copy.endAnswered ||
         players::Look(game_, hints_).hasChangedSince(before, copy.path.back() - copy.path[stretchFrom]) ||
-        std::ranges::any_of(inView, [](const Sprite* sprite) { return isDealtWith(*sprite); });
+        std::ranges::any_of(taking.inView, [](const Sprite* sprite) { return isDealtWith(*sprite); });
     // A tool that sounds only while it works, as a brush whose paint is not a picture of its own, works there.
     copy.endAnswered = copy.endAnswered || std::ranges::any_of(game_.audibleLoops(), [&](const std::string& loop) {
-                         return std::ranges::find(loopsHeld, loop) == loopsHeld.end();
+                         return std::ranges::find(taking.loopsHeld, loop) == taking.loopsHeld.end();
                        });
     std::set<const Sprite*> taken;
-    for (const auto& [ring, square] : rings) {
+    for (const auto& [ring, square] : taking.rings) {
       if (!harness::isShown(*ring)) taken.insert(ring);
     }
-    const players::Look beforeRelease(game_, unheeded);
+    return taken;
+  }
+
+  /// Lets go, and waits for what was let go to settle or be taken.
+  void letGo(Copy& copy, const Taking& taking) {
+    const players::Look beforeRelease(game_, taking.unheeded);
     game_.up();
     const auto& events = game_.events();
     const auto stepped = [&] {
-      return std::any_of(events.begin() + static_cast<long>(firstEvent), events.end(), [&](const Event& event) {
-        return event.kind == Event::Kind::Step && !holding.contains(event.step);
+      return std::any_of(events.begin() + static_cast<long>(taking.firstEvent), events.end(), [&](const Event& event) {
+        return event.kind == Event::Kind::Step && !taking.holding.contains(event.step);
       });
     };
     for (int frame = 0; frame < settling && !stepped(); ++frame) game_.frame();
     copy.stepped = stepped();
     // What is put or dropped may be taken as it is let go, as litter into a bin.
-    copy.releaseAnswered = players::Look(game_, unheeded).hasChangedSince(beforeRelease);
-    // A ring that the tool took must lie under its working end where the glove stops, whichever way it has turned.
-    if (tip) copy.shortOf = ringMissed(rings, taken, tip->moved(copy.path.back() - copy.path[2]));
+    copy.releaseAnswered = players::Look(game_, taking.unheeded).hasChangedSince(beforeRelease);
   }
 
   /// The target ring nearest to where the tool's working end stops, if the tool took it and does not touch it there. A
@@ -285,11 +314,12 @@ class GlideSweep : public Sweep {
     return std::nullopt;
   }
 
-  /// Whether a picture has been taken up: it went, changed, or moved.
+  /// Whether a picture has been taken up: it went, changed, moved or turned.
   bool isTaken(const Sprite& sprite) {
     const auto was = seenAtPress_.find(&sprite);
     return was != seenAtPress_.end() &&
            (!harness::isShown(sprite) || sprite.picture() != was->second.picture ||
+            sprite.rotation() != was->second.rotation ||
             engine::length(harness::screenBox(sprite).centre() - was->second.at) > stoodStill);
   }
 
@@ -327,6 +357,7 @@ class GlideSweep : public Sweep {
   struct Seen {
     std::string picture;
     Vec2 at;
+    float rotation;
   };
 
   const Sprite* glider_ = nullptr;
