@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "tests/players/look.h"
@@ -198,10 +199,10 @@ class GlideSweep : public Sweep {
                                : Vec2{};
       copy.tookInstead = {tookInstead->picture(), nearestDrawn(*tookInstead, copy.path.front(), movedBy)};
     }
-    // Or a copy of what lies there comes to the finger, as from a stack of tiles.
+    // Or a copy of what lies there comes to the finger, as from a stack of tiles or a tray of gems.
     copy.tookIt = copy.tookIt || std::ranges::any_of(underStart, [&](const Sprite* sprite) {
                     return std::ranges::any_of(riders_, [&](const Sprite* rider) {
-                      return rider->picture() == sprite->picture() && harness::isShown(*rider);
+                      return harness::isShown(*rider) && thing(rider->picture()) == thing(sprite->picture());
                     });
                   });
     return taking;
@@ -321,6 +322,14 @@ class GlideSweep : public Sweep {
            (!harness::isShown(sprite) || sprite.picture() != was->second.picture ||
             sprite.rotation() != was->second.rotation ||
             engine::length(harness::screenBox(sprite).centre() - was->second.at) > stoodStill);
+  }
+
+  /// What a picture shows, whether it waits as an icon or is in use: its name without those words.
+  static std::string thing(std::string picture) {
+    for (const std::string_view word : {"_Thumb", "_thumb", "_Use", "_use"}) {
+      if (const auto found = picture.find(word); found != std::string::npos) picture.erase(found, word.size());
+    }
+    return picture;
   }
 
   std::vector<const Sprite*> shownButHints() const {
