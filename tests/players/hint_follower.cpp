@@ -141,7 +141,7 @@ class HintFollower {
     // The finger takes as long as the pointer did, and then rubs a little where it stopped.
     const int inHand = game_.room()->step();
     // What the finger carries has come to it by the first move.
-    const auto along = [&](int move) {
+    const auto along = [this, end = end, slide = slide](int move) {
       return start_ + (end - start_) * (static_cast<float>(move) / static_cast<float>(slide));
     };
     act(&harness::Game::move, along(1));
