@@ -104,7 +104,8 @@ class Hammer : public BalconyJob {
     first.onReach(rings[0], [this] {
       strike(0, {372, 502.1});
       rings[1].run(showAfter(5s));
-      room.awaitDrag(5s, Step::SecondBlowsWaiting, hammerHintFrom, {416.4, 605.7});
+      // The head, above the finger, ends on the ring.
+      room.awaitDrag(5s, Step::SecondBlowsWaiting, hammerHintFrom, {392.2, 515.3});
     });
     second.onReach(rings[1], [this] {
       strike(1, {412.8, 500.3});

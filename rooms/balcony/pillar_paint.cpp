@@ -99,7 +99,8 @@ class Paint : public BalconyJob {
     scenery.pillar.paintPots.show();
     row.rise(delay);
     room.schedule(ToolBack_Sound, row.whooshes(delay));
-    room.awaitDrag(delay + 1.4s, Step::Painting, {64.8, 72}, {358.8, 348.85});
+    // The hint starts on the brush, not on the panel beside it.
+    room.awaitDrag(delay + 1.4s, Step::Painting, {89.7, 82.3}, {358.8, 348.85});
   }
 
  private:

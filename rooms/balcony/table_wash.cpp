@@ -26,7 +26,8 @@ class Spray : public BalconyJob {
     scenery.tray.comeIn(0.5s, {bottle, pressed});
     room.playAfter(0.5s, whooshSound);
     hands.run(showAfter(1.5s));
-    room.awaitDrag(1.5s, Step::SprayWaiting, {662, 143}, {493.2, 317.3});
+    // The hint ends with the nozzle, up and to the left of the finger, over the first stain.
+    room.awaitDrag(1.5s, Step::SprayWaiting, {662, 143}, {673.4, 258.8});
   }
 
   void finish() {

@@ -49,7 +49,8 @@ class Glue : public BalconyJob {
     scenery.tray.comeIn(0.5s, {icon});
     ring.run(showAfter(1.5s));
     room.playAfter(0.5s, whooshSound);
-    room.awaitDrag(1.5s, Step::GlueWaiting, {663, 104}, {397.6, 662.5});
+    // The nozzle, 95 to the left of the finger, ends on the ring.
+    room.awaitDrag(1.5s, Step::GlueWaiting, {663, 104}, {486.2, 704});
   }
 
   void spread() {

@@ -62,7 +62,6 @@ struct Stroke {
   Step waiting;
   Seconds ringShows;
   Seconds hintAfter;
-  Vec2 hintTo;
   Vec2 trowelAt;
   Vec2 loadAt;
   int dabs;  ///< each takes a second of the sweep
@@ -70,11 +69,11 @@ struct Stroke {
 };
 
 constexpr auto strokes = std::to_array<Stroke>({
-    // waiting, ring shows, hint after, to, trowel at, load at, dabs, sweep
-    {Step::Stroke1Waiting, 2s, 2s, {417.4, 437.9}, {402, 491.3}, {333.6, 419.2}, 1, 150},
-    {Step::Stroke2Waiting, 1s, 1s, {204.9, 537.5}, {247.2, 583.2}, {180, 512}, 2, 370},
-    {Step::Stroke3Waiting, 1s, 1s, {427.6, 637.4}, {399.6, 686.1}, {332.4, 613.1}, 1, 150},
-    {Step::Stroke4Waiting, 1s, 1s, {201.6, 720}, {250.8, 778.8}, {184.8, 706.7}, 2, 370},
+    // waiting, ring shows, hint after, trowel at, load at, dabs, sweep
+    {Step::Stroke1Waiting, 2s, 2s, {402, 491.3}, {333.6, 419.2}, 1, 150},
+    {Step::Stroke2Waiting, 1s, 1s, {247.2, 583.2}, {180, 512}, 2, 370},
+    {Step::Stroke3Waiting, 1s, 1s, {399.6, 686.1}, {332.4, 613.1}, 1, 150},
+    {Step::Stroke4Waiting, 1s, 1s, {250.8, 778.8}, {184.8, 706.7}, 2, 370},
 });
 
 /// Each new brick waits on the ledge, and its hint starts on it and ends on the brick's ring.
@@ -140,8 +139,8 @@ class Masonry : public BathJob {
     const Stroke& stroke = strokes[row];
     fullTrowel.waitAt(stroke.waiting);
     strokeRings[row].run(showAfter(stroke.ringShows));
-    // The hint takes the trowel by its load of cement.
-    room.awaitDrag(stroke.hintAfter, stroke.waiting, loadHome, stroke.hintTo);
+    // The hint takes the trowel by its load of cement, and ends with the blade on the ring.
+    room.awaitDrag(stroke.hintAfter, stroke.waiting, loadHome, strokeRings[row].position() - bladeTip);
   }
 
   void spread(const Stroke& stroke) {

@@ -35,6 +35,8 @@ class Wheel : public BathJob {
   void arrive(Seconds delay) override {
     scenery.statue.wheelPage.run(showAfter(delay));
     tray.comeIn(delay, icons);
+    // The hint leads the first piece to its dashed place, which shows with it.
+    scenery.statue.places[0].run(showAfter(delay + 1s));
     room.awaitDrag(delay + 1s, Step::FirstPieceWaiting, {150, 105}, {381.6, 556.2});
   }
 
@@ -51,7 +53,11 @@ class Wheel : public BathJob {
                                                         .home = home,
                                                         .hitBox = {&room.hitBox(guide.position() + Vec2{4000, 0})}});
     piece.onPickUp([&guide, &place] { Nodes{guide, place}.show(); });
-    piece.onLetGo([&guide, &place] { Nodes{guide, place}.hide(); });
+    // The hinted piece's place stays, for its hint comes back.
+    piece.onLetGo([&guide, &place, hinted = index == 0] {
+      guide.hide();
+      if (!hinted) place.hide();
+    });
     piece.onReach(room.hitBox(guide.position()), [this, index] { fit(index); });
   }
 
@@ -109,7 +115,8 @@ class Valve : public BathJob {
     play(arrivalSound);
     valve.run(backOut(scaleTo(1s, 1)));
     room.schedule(room.Etc_Method, 1s);
-    room.awaitDrag(1s, Step::ValveWaiting, {62.4, 194.7}, {231.6, 194.7});
+    // The hint starts on the knob of the wheel's left spoke.
+    room.awaitDrag(1s, Step::ValveWaiting, {55.3, 164.8}, {231.6, 194.7});
   }
 
   void grab() {

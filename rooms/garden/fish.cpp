@@ -45,6 +45,8 @@ constexpr std::array<Catch, 4> catches{{
 
 constexpr Vec2 scoop{-70, 70};
 constexpr Vec2 hoopOffset{-120, -30};
+/// From the net's place to its handle, where its hints start.
+constexpr Vec2 netHandle{26, 30};
 constexpr Vec2 bowlMiddle{155, 100};
 
 class Netting : public GardenJob {
@@ -73,7 +75,8 @@ class Netting : public GardenJob {
     Nodes{pond.Fish_Bowl, pond.Fish_Bowl_Water}.run(wait(delay), slideIn(toTheRight));
     Fish_Ring.run(showAfter(delay + 1s));
     // The net is held where its hoop meets the handle, and ends with the hoop over the purple fish.
-    room.awaitDrag(delay + 1s, Step::FishNetWaiting, emptyNet.home(), pond.Pond_Fish[3].position() - hoopOffset);
+    room.awaitDrag(delay + 1s, Step::FishNetWaiting, emptyNet.home() + netHandle,
+                   pond.Pond_Fish[3].position() - hoopOffset);
   }
 
  private:
@@ -105,7 +108,7 @@ class Netting : public GardenJob {
     fish().run(hopTo(caught.fishAt), moveBy(0.1s, {-20, 20}), show(), moveBy(0.25s, {-50, 50}));
     room.schedule(room.rendomsound, 0.85s);
     // From where the loaded net is held to where its hoop hangs over the middle of the bowl.
-    room.hint().dragAfter(0.9s, caught.netAt + scoop, bowlMiddle - hoopOffset);
+    room.hint().dragAfter(0.9s, caught.netAt + scoop + netHandle, bowlMiddle - hoopOffset);
     load.moveHome(0, caught.netAt + scoop);
     room.after(1s, [this] { fishHanging = true; });
   }

@@ -26,7 +26,8 @@ class Painting : public GardenJob {
     Brush_Panel.run(wait(delay), moveBy(1s, toTheLeft));
     firstPage.run(wait(delay), moveBy(1s, toTheLeft));
     scenery.house.Bird_House_Back.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::Painting, {685.2, 779.7}, {381.6, 726.5});
+    // The hint starts on the brush, not on the panel beside it.
+    room.awaitDrag(delay + 1s, Step::Painting, {716.2, 779.7}, {381.6, 726.5});
   }
 
  private:

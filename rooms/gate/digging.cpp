@@ -24,7 +24,8 @@ class Axe : public GateJob {
     // The plate is back in its place half a second before the axe.
     scenery.barPlate.comeIn(delay - 0.5s);
     axe.held().run(wait(delay), slideIn(toTheLeft));
-    room.awaitDrag(delay + 1s, Step::AxeWaiting, {612, 87.44}, {318, 87.44});
+    // The hint starts on the axe's handle, not on the grass below it.
+    room.awaitDrag(delay + 1s, Step::AxeWaiting, {650, 93.2}, {318, 87.44});
   }
 
  private:
@@ -88,7 +89,7 @@ class Hole : public GateJob {
     shovel.waitAt(digs[dug].waiting);
     ring.run(showAfter(delay));
     // The hint ends with the blade on the ring, which is where the shovel hits it, and its glove on the screen.
-    room.awaitDrag(delay, digs[dug].waiting, {631, 336}, {291.2, 139.32});
+    room.awaitDrag(delay, digs[dug].waiting, {623.9, 346.9}, {291.2, 139.32});
   }
 
   /// The empty and the loaded shovel make the same trip, and show in turn.

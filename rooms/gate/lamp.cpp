@@ -69,7 +69,8 @@ class Fire : public GateJob {
  private:
   void catchFire() {
     match.ring.setPosition(farAway);
-    match.offerFlame({lampRing}, {374.4, 687.8});
+    // The flame, up and to the left of the finger, ends on the ring.
+    match.offerFlame({lampRing}, {455.8, 674.6});
   }
 
   void light() {

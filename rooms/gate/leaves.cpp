@@ -23,7 +23,9 @@ class Leaves : public GateJob {
     icon.run(wait(delay), slideIn(toTheLeft));
     scenery.barPlate.comeIn(delay);
     room.playAfter(delay, arrivalSound);
-    room.awaitDrag(delay + 1s, Step::BroomWaiting, {606, 120.8}, {321.6, 192.9});
+    // The hint starts on the broom's handle, not on the grass beside it, and ends with the bristles, far below the
+    // finger, among the leaves.
+    room.awaitDrag(delay + 1s, Step::BroomWaiting, {629.5, 116.1}, {325.6, 320});
   }
 
  private:

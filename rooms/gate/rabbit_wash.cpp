@@ -113,7 +113,8 @@ class Dryer : public GateJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {icon});
     scenery.barPlate.comeIn(delay);
-    room.awaitDrag(delay + 1s, Step::DryerWaiting, {561.6, 100.96}, {316.8, 382.2});
+    // The hint ends with the dryer's mouth, far to the left of the finger, on the wet rabbit.
+    room.awaitDrag(delay + 1s, Step::DryerWaiting, {561.6, 100.96}, {565.2, 425.1});
   }
 
  private:

@@ -32,7 +32,8 @@ class River : public GateJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {icon});
     rings.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::ShaperWaiting, {623, 323}, {421.6, 121.7});
+    // The hint ends with the blade, far below the finger, on the first ring it meets.
+    room.awaitDrag(delay + 1s, Step::ShaperWaiting, {623, 323}, {520.4, 246.6});
   }
 
  private:

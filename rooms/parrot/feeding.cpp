@@ -11,8 +11,8 @@ namespace {
 
 constexpr Vec2 inBeak{316.8, 646.31};
 constexpr Burst Dustbin_Particle = celebration(inBeak, 0.25);
-constexpr Vec2 hintFrom{158.4, 105.5};
-constexpr Vec2 hintTo{296.4, 613};
+// The hint ends with the piece touching the beak's ring from below, under the bird's eye.
+constexpr Vec2 hintTo{316.8, 565};
 constexpr int inHandZ = 15;
 
 class Feeding : public ParrotJob {
@@ -37,10 +37,16 @@ class Feeding : public ParrotJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, pieces);
     beakRing.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::FoodWaiting, hintFrom, hintTo);
+    room.awaitDrag(delay + 1s, Step::FoodWaiting, nextPiece(), hintTo);
   }
 
  private:
+  /// Where the first piece still on the tray lies: the hint starts on it.
+  Vec2 nextPiece() const {
+    const auto left = std::ranges::find(eaten, false);
+    return homesOnTray()[static_cast<std::size_t>(left == eaten.end() ? 0 : left - eaten.begin())];
+  }
+
   /// Where the pieces lie once the tray is in.
   Places homesOnTray() const {
     Places homes;
@@ -62,7 +68,7 @@ class Feeding : public ParrotJob {
     beakRing.run(hideFor(4.4s));
     pieces[piece].run(hopTo(inBeak), scaleTo(4s, 0), moveTo(0.01s, parkingPlace));
     room.schedule(Dustbin_Particle, 1s);
-    room.awaitDrag(4.4s, Step::FoodWaiting, hintFrom, hintTo);
+    room.awaitDrag(4.4s, Step::FoodWaiting, nextPiece(), hintTo);
     if (std::ranges::all_of(eaten, std::identity{})) finish();
   }
 

@@ -18,7 +18,8 @@ class Key : public ParrotJob {
   void arrive(Seconds delay) override {
     scenery.tray.comeIn(delay, {icon});
     keyhole.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::KeyWaiting, {148.8, 91.04}, {566.4, 271.32});
+    // The hint ends with the key's bit, 50 to the left of the finger, in the keyhole.
+    room.awaitDrag(delay + 1s, Step::KeyWaiting, {148.8, 91.04}, {645.2, 311});
   }
 
  private:

@@ -85,7 +85,8 @@ class Cables : public PianoJob {
   }
 
   void bringFirstCable() {
-    room.aimHint(firstCableThumbnailRest + Vec2{-3.6, -3.6}, {284.4, 699.5});
+    // The hint starts on the coil's lowest turn.
+    room.aimHint(firstCableThumbnailRest + Vec2{-3.6, -13.6}, {284.4, 699.5});
     cables.thumbnails[0].run(slide(upward));
     fresh[0].run(slide(upward), sound(slideSound), call([this] {
                    for (std::size_t index = 0; index < socketArrows.size(); ++index) {

@@ -26,7 +26,8 @@ class Hammering : public WindowJob {
     Hammer.run(wait(0.5s), slideIn(toTheRight));
     room.playAfter(0.5s, whooshSound);
     Hammer_Ring.run(showAfter(1.5s));
-    room.awaitDrag(1.5s, Step::HammerWaiting, {321.6, 84.7}, {352.8, 382.2});
+    // The hint starts on the hammer's handle.
+    room.awaitDrag(1.5s, Step::HammerWaiting, {365, 84}, {352.8, 382.2});
   }
 
   void strike() {

@@ -39,7 +39,8 @@ class River : public WindowJob {
       play(clickSound);
       play(arrivalSound);
       room.schedule(RiverGame_Start, 0.01s);
-      room.awaitDrag(1s, Step::NetWaiting, {470.4, 557.1}, {363.6, 670.6});
+      // The hint starts on the net's hoop, not on the river beside it.
+      room.awaitDrag(1s, Step::NetWaiting, {500, 567}, {363.6, 670.6});
     });
     net.returnWith(Net_Back);
     net.onDrag([this](const Touch& touch) { trawl(touch.point); });

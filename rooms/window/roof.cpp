@@ -36,7 +36,8 @@ class RoofCement : public WindowJob {
     kit.all().run(enter(0.5s));
     room.playAfter(0.5s, whooshSound);
     Roof_Cement_Ring.run(showAfter(1.5s));
-    room.awaitDrag(1.5s, Step::TrowelWaiting, {397.2, 124.4}, {517.8, 330.4});
+    // The hint ends with the blade, down and to the left of the finger, on the first ring.
+    room.awaitDrag(1.5s, Step::TrowelWaiting, {397.2, 124.4}, {576, 414.3});
   }
 
   void spread(std::size_t gap) {

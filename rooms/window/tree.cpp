@@ -17,7 +17,8 @@ class Axe : public WindowJob {
   void arrive(Seconds delay) override {
     scenery.Tool_Tray.comeIn(delay, {Axe_Icon});
     Axe_Ring.run(showAfter(delay + 1s));
-    room.hint().dragAfter(delay + 1s, {179, 127}, {105.6, 200.7});
+    // The hint ends with the blade, 110 to the left of the finger, on the ring.
+    room.hint().dragAfter(delay + 1s, {179, 127}, {177.2, 275.7});
   }
 
  private:
@@ -63,7 +64,8 @@ class Pillar : public WindowJob {
     Crane.run(wait(delay), slideIn(toTheBottom));
     room.playAfter(delay, Crane_Sound.file);
     Crane_Ring.run(showAfter(delay + 1s));
-    room.awaitDrag(delay + 1s, Step::CraneWaiting, {182, 880}, {294, 503.9});
+    // The hint starts on the crane's hook.
+    room.awaitDrag(delay + 1s, Step::CraneWaiting, {165.3, 883.3}, {294, 503.9});
   }
 
  private:

@@ -104,7 +104,8 @@ class WallPaint : public WindowJob {
   void arrive(Seconds delay) override {
     scenery.Tool_Tray.comeIn(delay, {Wall_Brush});
     scenery.Bar_Back.comeIn(delay);
-    room.awaitDrag(delay + 1s, Step::WallBrushWaiting, {148.8, 168.6}, {342, 705.8});
+    // The hint starts on the brush's handle, not on the tray cloth beside it.
+    room.awaitDrag(delay + 1s, Step::WallBrushWaiting, {178.2, 174.5}, {342, 705.8});
   }
 
  private:

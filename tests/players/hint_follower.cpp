@@ -8,6 +8,8 @@
 #include <tuple>
 #include <utility>
 
+#include "tests/players/look.h"
+
 namespace players {
 namespace {
 
@@ -31,52 +33,6 @@ const Sprite* tapHandOf(const harness::Game& game) {
   const auto hands = game.sprites("A_Hand_Indication.png");
   return hands.size() > 1 ? hands[1] : nullptr;
 }
-
-/// What a child can see of every picture at one moment.
-class Look {
- public:
-  Look(const harness::Game& game, std::initializer_list<const Sprite*> hints) {
-    for (const Sprite* sprite : game.sprites()) {
-      if (std::ranges::find(hints, sprite) != hints.end()) continue;
-      const auto* bar = dynamic_cast<const engine::Bar*>(sprite);
-      seen_[sprite] = {sprite->picture(),   harness::screenBox(*sprite), harness::isShown(*sprite),
-                       sprite->isRunning(), sprite->displayedOpacity(),  bar != nullptr ? bar->percent() : 0};
-    }
-  }
-
-  /// Whether something that the finger did not carry has since faded, shown, grown (or shrunk) or taken a new picture.
-  bool hasChangedSince(const Look& before, std::optional<Vec2> fingersWay = {}) const {
-    return std::ranges::any_of(seen_, [&before, fingersWay](const auto& now) {
-      const auto then = before.seen_.find(now.first);
-      return then != before.seen_.end() && now.second.changedFrom(then->second, fingersWay);
-    });
-  }
-
- private:
-  struct Sight {
-    std::string picture;
-    Box box;
-    bool shown;
-    bool busy;
-    int opacity;
-    float percent;
-
-    float area() const { return box.size().width * box.size().height; }
-    bool changedFrom(const Sight& then, std::optional<Vec2> fingersWay) const {
-      // Only the jobs change pictures.
-      if (percent > then.percent || picture != then.picture) return true;
-      // Something on its way that is stopped and taken out of view has been dealt with, as a fly caught. Else what
-      // was already on its way (a blink, a pulse, a wriggle), and what the finger carried, tells nothing.
-      if (then.busy) return then.shown && !shown && !busy;
-      if (fingersWay && length(box.centre() - then.box.centre() - *fingersWay) < 1) return false;
-      // Trash and apples shrink as they drop into the bin or the basket.
-      const bool resized = std::abs(area() - then.area()) > 1;
-      return opacity < then.opacity || (shown && (!then.shown || resized));
-    }
-  };
-
-  std::map<const Sprite*, Sight> seen_;
-};
 
 class HintFollower {
  public:
@@ -185,7 +141,7 @@ class HintFollower {
     // The finger takes as long as the pointer did, and then rubs a little where it stopped.
     const int inHand = game_.room()->step();
     // What the finger carries has come to it by the first move.
-    const auto along = [&](int move) {
+    const auto along = [this, end = end, slide = slide](int move) {
       return start_ + (end - start_) * (static_cast<float>(move) / static_cast<float>(slide));
     };
     act(&harness::Game::move, along(1));
