@@ -1,8 +1,14 @@
 #include "platform/sdl/preloader.h"
 
+#include <SDL.h>
+
 namespace platform {
 
 Preloader::Preloader(int threads) {
+  // SDL works out what the processor can do the first time that it is asked, and two threads that ask at once can
+  // leave it sure that the processor can do nothing. It then has no way to convert a sound's samples, and takes every
+  // sound that needs converting for one that it cannot read. Asked here, it knows before our threads start.
+  SDL_SIMDGetAlignment();
   for (int thread = 0; thread < threads; ++thread) {
     threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
   }

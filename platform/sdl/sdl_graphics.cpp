@@ -42,6 +42,10 @@ void returnHolesToSystem() {
 
 }  // namespace
 
+std::optional<Bitmap> decodePicture(const std::filesystem::path& file) {
+  return bitmapOf(Surface(IMG_Load(file.c_str())));
+}
+
 SdlGraphics::SdlGraphics(std::filesystem::path assets, MissingAsset onMissing, Decoding decoding)
     : assets_(std::move(assets)), onMissing_(std::move(onMissing)) {
   returnFreedPicturesToSystem();
@@ -66,13 +70,12 @@ std::shared_ptr<engine::Texture> SdlGraphics::loadTexture(const std::string& fil
     onMissing_(file);
     return nullptr;
   }
-  const auto decoded =
-      std::make_shared<Lazy<std::optional<Bitmap>>>([path] { return bitmapOf(Surface(IMG_Load(path.c_str()))); });
+  const auto decoded = std::make_shared<Lazy<std::optional<Bitmap>>>([path] { return decodePicture(path); });
   if (preloader_) preloader_->add(decoded);
   return textures_[file].texture = std::make_shared<GlTexture>(*size, [this, file, path, decoded] {
            // The first time it comes from the preloader, and after a lost context from the file again.
            std::optional<Bitmap> bitmap = std::exchange(decoded->get(), std::nullopt);
-           if (!bitmap) bitmap = bitmapOf(Surface(IMG_Load(path.c_str())));
+           if (!bitmap) bitmap = decodePicture(path);
            if (!bitmap) onMissing_(file);
            return std::move(bitmap).value_or(Bitmap{});
          });

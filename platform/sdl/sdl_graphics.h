@@ -9,6 +9,9 @@
 
 namespace platform {
 
+/// A PNG file's pixels, or nothing if it cannot be read. Safe on any thread.
+std::optional<Bitmap> decodePicture(const std::filesystem::path& file);
+
 /// The renderer, with pictures from PNG files and texts from TrueType fonts.
 class SdlGraphics : public Renderer {
  public:

@@ -19,7 +19,9 @@ constexpr unsigned scenesHeardFrom = 3;
 
 int level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
-/// Held while the mixer reads a file: on two threads at once, it now and then takes a good MP3 for one it cannot read.
+/// Held while the mixer reads a file. The first time that SDL converts samples it chooses its converters, and marks
+/// them chosen before it has them: a second reading meanwhile would find none, and take a good MP3 for one it cannot
+/// read.
 std::mutex decoding;
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <fstream>
+#include <iostream>
+#include <set>
 
+#include "platform/sdl/sdl_graphics.h"
 #include "platform/sdl/sdl_speaker.h"
 #include "tests/platform/scratch_folder.h"
 
@@ -10,6 +14,16 @@ namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// The game's own files of one kind, in the order of their names.
+std::vector<std::filesystem::path> assetsEndingIn(const std::string& extension) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(TIDY_ASSETS_DIR)) {
+    if (entry.path().extension() == extension) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
 
 /// The real mixer on SDL's dummy driver, with an ear on what it puts out.
 class Mixer : public testing::Test {
@@ -134,13 +148,9 @@ TEST_F(Mixer, CopiesOfASoundShareOneDecoding) {
   EXPECT_THAT(missing, testing::IsEmpty());
 }
 
-// Without the lock that both take, the mixer misread one of these in a quarter to a half of the runs.
 TEST_F(Mixer, TheGamesSoundsReadOnSeveralThreadsAtOnceAllLoad) {
   speaker.emplace(TIDY_ASSETS_DIR, [this](const std::string& file) { missing.push_back(file); });
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(TIDY_ASSETS_DIR)) {
-    if (entry.path().extension() == ".mp3") files.push_back(entry.path());
-  }
+  const std::vector<std::filesystem::path> files = assetsEndingIn(".mp3");
   ASSERT_THAT(files, testing::SizeIs(testing::Gt(50)));
   constexpr std::size_t threads = 3;
   std::atomic<int> unread = 0;
@@ -158,6 +168,62 @@ TEST_F(Mixer, TheGamesSoundsReadOnSeveralThreadsAtOnceAllLoad) {
   }
   EXPECT_EQ(unread, 0);
   EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+/// Only the first sounds of a process can meet its first pictures, so an opening reads ahead a few.
+constexpr std::size_t soundsInAnOpening = 3;
+constexpr std::size_t picturesInAnOpening = 6;
+constexpr int pictureThreads = 3;  // as many as the game decodes pictures on
+
+/// As the game opens its first scene: the picture threads and the speaker start, the scene's pictures are decoded while
+/// the music starts and its sounds are read ahead, and then it plays them. Ends the process there, with the number of
+/// sounds that could not be read as its status.
+[[noreturn]] void openFirstScene(std::size_t firstSound) {
+  const std::vector<std::filesystem::path> sounds = assetsEndingIn(".mp3");
+  const std::vector<std::filesystem::path> pictures = assetsEndingIn(".png");
+  int missing = 0;
+  Preloader decoding(pictureThreads);
+  SdlSpeaker speaker(TIDY_ASSETS_DIR, [&missing](const std::string& file) {
+    ++missing;
+    std::cerr << "cannot load " << file << '\n';
+  });
+  std::vector<std::shared_ptr<Lazy<std::optional<Bitmap>>>> decoded;
+  for (std::size_t picture = 0; picture < picturesInAnOpening; ++picture) {
+    decoding.add(decoded.emplace_back(
+        std::make_shared<Lazy<std::optional<Bitmap>>>([path = pictures[picture]] { return decodePicture(path); })));
+  }
+  speaker.playMusic("background_music_02.mp3");
+  const auto scene = [&sounds, firstSound](std::size_t sound) {
+    return sounds[(firstSound + sound) % sounds.size()].filename();
+  };
+  for (std::size_t sound = 0; sound < soundsInAnOpening; ++sound) speaker.preload(scene(sound));
+  for (std::size_t sound = 0; sound < soundsInAnOpening; ++sound) speaker.start(sound + 1, scene(sound), false);
+  std::_Exit(missing);  // How the speaker and the threads stop is tested elsewhere.
+}
+
+// SDL works some things out only once in a process, the first time that it is asked. So each opening is a process
+// forked from this one, which has not asked it anything as long as it runs this test alone.
+TEST(FirstScene, ItsSoundsAllLoadWhileItsPicturesAreDecoded) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const std::size_t sounds = assetsEndingIn(".mp3").size();
+  constexpr std::size_t openings = 600;  // Each sound is read some 15 times.
+  constexpr std::size_t atOnce = 4;
+  std::set<pid_t> running;
+  std::size_t openingsThatLostSounds = 0;
+  for (std::size_t opening = 0; opening < openings || !running.empty();) {
+    if (opening < openings && running.size() < atOnce) {
+      const pid_t child = fork();
+      if (child == 0) openFirstScene(opening * soundsInAnOpening % sounds);
+      ASSERT_GT(child, 0);
+      running.insert(child);
+      ++opening;
+      continue;
+    }
+    int status = 0;
+    running.erase(wait(&status));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++openingsThatLostSounds;
+  }
+  EXPECT_EQ(openingsThatLostSounds, 0) << "of " << openings;
 }
 
 TEST_F(Mixer, BadFilesAreNamedAndSkipped) {
