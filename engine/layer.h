@@ -17,6 +17,7 @@ class Layer : public Node {
   void schedule(const Callback& callback, Timing timing) { scheduler_.schedule(&callback, timing, callback); }
   void schedule(Callback&&, Timing) = delete;
   void unschedule(const Callback& callback) { scheduler_.cancel(&callback); }
+  std::optional<Seconds> dueIn(const Callback& callback) const { return scheduler_.dueIn(&callback); }
 
  protected:
   Scheduler& scheduler() { return scheduler_; }

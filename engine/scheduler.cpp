@@ -1,5 +1,7 @@
 #include "engine/scheduler.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Scheduler::schedule(const void* identity, Timing timing, Callback callback) {
@@ -11,6 +13,13 @@ void Scheduler::cancel(const void* identity) {
   for (Timer& timer : timers_) {
     if (timer.identity == identity) timer.pending = false;
   }
+}
+
+std::optional<Seconds> Scheduler::dueIn(const void* identity) const {
+  for (const Timer& timer : timers_) {
+    if (timer.pending && timer.identity == identity) return std::max(timer.due - now_, Seconds(0));
+  }
+  return std::nullopt;
 }
 
 Scheduler::Timer* Scheduler::nextDue() {

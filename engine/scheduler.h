@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <list>
+#include <optional>
 
 #include "engine/seconds.h"
 
@@ -43,6 +44,8 @@ class Scheduler {
  public:
   void schedule(const void* identity, Timing timing, Callback callback);
   void cancel(const void* identity);
+  /// How long a pending callback still waits for its next run, or nothing if it is not pending.
+  std::optional<Seconds> dueIn(const void* identity) const;
   void pass(Seconds step) { now_ += step; }
   void runDue();
 

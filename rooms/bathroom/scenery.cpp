@@ -40,6 +40,8 @@ const Places dotPlaces{
 const Places dabPlaces{{421.2, 395.7}, {267.6, 490.4}, {512.4, 494}, {424.8, 590.4}, {267.6, 681.5}, {510, 683.3}};
 /// Over the window's pattern.
 constexpr int statueZ = 3;
+// The window's close-up, and what the room lays over it, must cover the statue that stands in front of the window.
+constexpr int overTheStatue = statueZ + 1;
 const Places firePlaces{{162, 737.4}, {262.8, 741.9}, {518.4, 741.9}, {615.6, 737.4}};
 /// The same candles on the chandelier in the room, which is the close-up's drawn at this size.
 constexpr float roomChandelierSize = 0.47F;
@@ -152,14 +154,14 @@ Table::Table(PropLayer& room)
 Litter addLitter(PropLayer& room) { return {room, "garbage_%dpck.png", trashPlaces}; }
 
 WindowCloseUp::WindowCloseUp(PropLayer& room)
-    : closeUp(CloseUp::addTo(room, darkBackdrop, 0)),
+    : closeUp(CloseUp::addTo(room, darkBackdrop, overTheStatue)),
       pane(huedPane(closeUp)),
       canvas(closeUp.add<Drawing>()),
       frame(closeUp.sprite("window_popup_uppck.png", panelAt)),
       patterns(closeUp.family("window_pattern_youse_%dpck.png", Places(5, paneAt), hidden)),
       dust(closeUp.sprite("windod_dust_popuppck.png", {385.2, 580.5})),
-      paintingFrame(room.sprite("window_popup123pck.png", screenCentre, hidden)),
-      drops(room.copies("spray_droppck.png", dropPlaces, transparent)) {
+      paintingFrame(room.sprite("window_popup123pck.png", screenCentre, {.z = overTheStatue, .hidden = true})),
+      drops(room.copies("spray_droppck.png", dropPlaces, {.z = overTheStatue, .opacity = 0})) {
   for (Sprite& pattern : patterns) pattern.setGlobalZ(2);
 }
 

@@ -39,12 +39,20 @@ void Carrier::letGo() {
     play(putBackSound);
     sendHome(index, 0.5s);
   }
-  if (onRelease_ == OnRelease::HintAgain) whileReturning(room_, room_.hint().dragAgainAfterReturn());
+  hintAgain();
 }
 
 void Carrier::letGoInPlace() {
   putDown();
-  if (onRelease_ == OnRelease::HintAgain) whileReturning(room_, room_.hint().dragAgainAfterReturn());
+  hintAgain();
+}
+
+void Carrier::hintAgain() {
+  if (onRelease_ == OnRelease::HintAgain) {
+    whileReturning(room_, room_.hint().dragAgainAfterReturn());
+  } else {
+    room_.hint().comeBackIfNeverSeen();
+  }
 }
 
 void Carrier::arrive(const char* sound) {

@@ -62,6 +62,8 @@ class Carrier {
 
  private:
   void sendHome(std::size_t index, Seconds flight);
+  /// After a release with the job undone.
+  void hintAgain();
 
   StepRoom& room_;
   std::vector<Thing> things_;

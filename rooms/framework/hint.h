@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "rooms/framework/prop_layer.h"
 
 namespace rooms {
 
 /// The pointer that shows the next gesture. A request writes its points at once, and the hint reads them as it starts.
-/// Dismissing it also calls off a hint still to come, so that a child who is quicker than the hint does not get it.
+/// Dismissing it also calls off a hint still to come, so that no pointer shows beside a tool in hand; a child who lets
+/// go with the job undone gets that hint after all, since it has never been seen.
 class Hint {
  public:
   enum class Mode { Drag = 1, Tap = 2, Off = 100 };
@@ -28,6 +31,9 @@ class Hint {
   void aimDragAt(Vec2 to) { Hint_B = to; }
   void tapAfter(Seconds delay, Vec2 at);
   void dismiss();
+  /// The finger has let go with the job undone: a hint that was called off before it ever showed comes after what was
+  /// left of its delay, or after the flight home of what was let go if that is longer.
+  void comeBackIfNeverSeen();
   /// Replaces whatever hint is running.
   void GenRightPointer_Method(Mode mode);
 
@@ -43,6 +49,11 @@ class Hint {
   Vec2 Hint_A;  ///< where a drag starts
   Vec2 Hint_B;  ///< where it ends
   Vec2 Hint_C;  ///< where to tap
+  struct CalledOff {
+    Mode mode;
+    Seconds left;
+  };
+  std::optional<CalledOff> calledOff_;
 };
 
 }  // namespace rooms

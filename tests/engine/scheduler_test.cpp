@@ -41,6 +41,17 @@ TEST_F(Scheduling, APendingCallbackIsRearmedButDelaysAreIndependent) {
   EXPECT_EQ(ticksOfASecond(), (std::vector{6, 12, 30}));
 }
 
+TEST_F(Scheduling, TellsHowLongAPendingCallbackStillWaits) {
+  EXPECT_EQ(layer().dueIn(tick), std::nullopt);
+  layer().schedule(tick, every(0.5s).repeats(1).firstAfter(1s));
+  pass(0.25s);
+  EXPECT_NEAR(layer().dueIn(tick)->count(), 0.75, 1e-9);
+  pass(1s);
+  EXPECT_NEAR(layer().dueIn(tick)->count(), 0.25, 1e-9);
+  layer().unschedule(tick);
+  EXPECT_EQ(layer().dueIn(tick), std::nullopt);
+}
+
 TEST_F(Scheduling, ACallbackMayCancelOrRearmItself) {
   const Callback restless = [&] {
     tick();

@@ -10,6 +10,8 @@
 #include <set>
 #include <string_view>
 
+#include "rooms/framework/close_up.h"
+#include "rooms/framework/tray_room/tray_close_up.h"
 #include "tests/players/player.h"
 #include "tests/sweeps/pictures.h"
 
@@ -605,6 +607,294 @@ class HintSweep : public Sweep {
 };
 
 // ---------------------------------------------------------------------------------------------------------------------
+// A touch before the hint
+
+/// Plays a room through, stopping each time a step is first written to learn whether a hint shows after it, and when
+/// and where. Then plays it again, touching a moment before each of those hints is due: the thing that its drag will
+/// show is taken and let go, or the floor is tapped where a tap hint will point. A child who has not done the job
+/// must still get the hint, in its own time and a second more.
+class EarlyTouchSweep : public Sweep {
+ public:
+  explicit EarlyTouchSweep(int room) : Sweep(room) {
+    glider_ = game_.sprites(isTrayRoom(room) ? "A_Hand_Indication.png" : "pointerpck.png").at(0);
+  }
+
+  EarlyTouchSweep& learn() {
+    playStoppingAtNewSteps([this] { learnAfterStep(); });
+    return *this;
+  }
+
+  EarlyTouchSweep& touchEarly() {
+    EarlyTouchSweep again(room_);
+    again.hints_ = hints_;
+    again.playStoppingAtNewSteps([&again] { again.touchBeforeHint(); });
+    touched_ = again.touched_;
+    for (const std::string& fault : again.faults()) this->fault(fault);
+    return *this;
+  }
+
+  int hintsLearnt() const { return static_cast<int>(hints_.size()); }
+  int touchedEarly() const { return touched_; }
+
+ private:
+  /// When a hint shows after the step before it, where it starts, and the step that then waits for it.
+  struct Due {
+    Seconds delay;
+    Vec2 start;
+    bool isDrag;
+    std::optional<int> waiting;
+    /// The topmost picture where the drag starts, by its place in the drawing order, and where on it the drag starts.
+    std::optional<std::pair<std::size_t, Vec2>> tool;
+  };
+  static constexpr Seconds leastDelay = 0.5s;  // a hint that comes sooner leaves no time to touch before it
+  static constexpr Seconds lead = 0.4s;        // how long before the hint the finger comes down
+  static constexpr Seconds longestDelay = 6s;
+  static constexpr Seconds grace = 1s;
+
+  /// Runs `atStep` whenever a step is written for the first time while the finger is up, and as the room opens.
+  void playStoppingAtNewSteps(const std::function<void()>& atStep) {
+    atStep();
+    const auto player = players::playerFor(game_);
+    while (player->playUntil([this] { return noticeSteps() && !game_.isPressed(); })) atStep();
+  }
+
+  /// Whether a step has been written for the first time since the last look.
+  bool noticeSteps() {
+    for (const auto& events = game_.events(); seen_ < events.size(); ++seen_) {
+      if (events[seen_].kind != Event::Kind::Step) continue;
+      if (!written_.insert(events[seen_].step).second) continue;
+      newStep_ = events[seen_].step;
+      newStepAt_ = events[seen_].time;
+    }
+    return newStep_.has_value();
+  }
+
+  void learnAfterStep() {
+    const int after = *std::exchange(newStep_, std::nullopt);
+    if (harness::isShown(*glider_)) return;
+    std::optional<int> shown;
+    while (game_.time() < newStepAt_ + longestDelay) {
+      game_.frame();
+      if (!shown && noticeSteps()) return;  // the room was busy, and the step written now is looked at in its turn
+      if (!shown && harness::isShown(*glider_)) {
+        const Seconds delay = game_.time() - newStepAt_;
+        if (delay < leastDelay) return;
+        const Vec2 start = harness::screenBox(*glider_).centre();
+        hints_.emplace(after, Due{delay, start, glider_->rotation() != -180, std::nullopt, toolAt(start)});
+        shown = after;
+      } else if (shown && noticeSteps()) {
+        hints_.at(after).waiting = std::exchange(newStep_, std::nullopt);
+        return;
+      }
+    }
+  }
+
+  void touchBeforeHint() {
+    const int after = *std::exchange(newStep_, std::nullopt);
+    if (!hints_.contains(after)) return;
+    const Due& due = hints_.at(after);
+    const Seconds touchAt = newStepAt_ + due.delay - lead;
+    std::optional<Vec2> place;
+    while (!place || game_.time() < touchAt) {
+      if (harness::isShown(*glider_) || game_.time() > newStepAt_ + due.delay) return;  // no touch came before it
+      place = placeToTouch(due);
+      game_.frame();
+    }
+    touch(due, *place);
+  }
+
+  void touch(const Due& due, Vec2 place) {
+    ++touched_;
+    const int before = step();
+    game_.down(place);
+    if (due.isDrag) {
+      for (const Vec2 move : {across, across + up}) game_.move(place + move);
+    }
+    game_.wait(0.2s);
+    game_.up();
+    const Seconds deadline = game_.time() + due.delay + grace;
+    while (game_.time() < deadline) {
+      if (harness::isShown(*glider_)) return;
+      game_.frame();
+    }
+    noticeSteps();
+    // A touch that did the job, as a tap on the floor may, moves the room on past the step that waited for the hint.
+    if (step() != before && step() != due.waiting) return;
+    const std::string what = due.isDrag ? "the tool at " + at(place) + " taken and let go" : "a tap at " + at(place);
+    fault(text("step %d: %s %.1f s before its hint was due, and no hint in %.1f s after", before, what.c_str(),
+               lead.count(), (due.delay + grace).count()));
+  }
+
+  /// Where the tool that the drag will show is now, as it may be on its way in; or the floor, away from the hint.
+  std::optional<Vec2> placeToTouch(const Due& due) const {
+    if (!due.isDrag) return floorAwayFrom(due.start);
+    if (!due.tool) return due.start;
+    const Vec2 place = harness::screenBox(*game_.sprites().at(due.tool->first)).centre() + due.tool->second;
+    if (!harness::screen.contains(place)) return std::nullopt;
+    return place;
+  }
+
+  std::optional<std::pair<std::size_t, Vec2>> toolAt(Vec2 point) {
+    const auto sprites = game_.sprites();
+    for (std::size_t index = sprites.size(); index-- > 0;) {
+      const Sprite& sprite = *sprites[index];
+      if (harness::isShown(sprite) && !isUnseen(sprite) && pictures_.isOpaqueAt(sprite, point)) {
+        return std::pair{index, point - harness::screenBox(sprite).centre()};
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// Of a few places in the room, the one farthest from where the hint will point.
+  static Vec2 floorAwayFrom(Vec2 hinted) {
+    constexpr std::array places{Vec2{120, 520}, Vec2{648, 520}, Vec2{384, 860}, Vec2{384, 420}};
+    return *std::ranges::max_element(places, {}, [hinted](Vec2 place) { return engine::length(place - hinted); });
+  }
+
+  const Sprite* glider_ = nullptr;
+  std::map<int, Due> hints_;
+  std::size_t seen_ = game_.events().size();
+  std::set<int> written_{step()};  // a room opens on its first step without writing it
+  std::optional<int> newStep_ = step();
+  Seconds newStepAt_{0};
+  int touched_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------------------------------
+
+// Close-ups
+
+/// Plays a room through and, while a close-up stands open, looks for pictures of the room drawn over it where the
+/// close-up is opaque. A picture of the room is one that showed as the close-up began to open and has stayed where it
+/// was: what comes or moves meanwhile, as a tool, its tray or a drop of spray, is part of the close-up's job.
+class CloseUpSweep : public Sweep {
+ public:
+  explicit CloseUpSweep(int room) : Sweep(room) {}
+
+  CloseUpSweep& playThrough() {
+    const auto player = players::playerFor(game_);
+    player->playUntil([this] {
+      if (++frame_ % framesBetweenLooks == 0) look();
+      return false;
+    });
+    return *this;
+  }
+
+  int closeUpsSeen() const { return static_cast<int>(everOpen_.size()); }
+  int looks() const { return looks_; }
+
+ private:
+  static constexpr int framesBetweenLooks = 6;
+  static constexpr float grid = 4;          // units between the points tried
+  static constexpr int pointsToCount = 12;  // a speck at an edge is rounding, not a picture over the close-up
+
+  struct Opening {
+    /// What of the room showed, and where, as the close-up began to open.
+    std::map<const Sprite*, Box> roomShowed;
+    bool isOpen = false;
+  };
+
+  static std::vector<const engine::Node*> closeUps(const engine::Node& node) {
+    std::vector<const engine::Node*> found;
+    for (const auto& child : node.children()) {
+      if (dynamic_cast<const rooms::CloseUp*>(child.get()) != nullptr ||
+          dynamic_cast<const rooms::TrayCloseUp*>(child.get()) != nullptr) {
+        found.push_back(child.get());
+      }
+      for (const engine::Node* inner : closeUps(*child)) found.push_back(inner);
+    }
+    return found;
+  }
+
+  static bool isWithin(const engine::Node& node, const engine::Node& ancestor) {
+    for (const engine::Node* above = &node; above != nullptr; above = above->parent()) {
+      if (above == &ancestor) return true;
+    }
+    return false;
+  }
+
+  void look() {
+    const auto sprites = game_.sprites();
+    for (const engine::Node* closeUp : closeUps(*game_.room())) {
+      Opening& opening = openings_[closeUp];
+      const auto scale = closeUp->scale();
+      const bool shows = isVisible(*closeUp) && scale.x > 0;
+      if (!shows) {
+        opening = {};
+        continue;
+      }
+      if (opening.roomShowed.empty() && !opening.isOpen) {
+        for (const Sprite* sprite : sprites) {
+          if (!isWithin(*sprite, *closeUp) && harness::isShown(*sprite))
+            opening.roomShowed[sprite] = harness::screenBox(*sprite);
+        }
+      }
+      opening.isOpen = scale.x >= 1 && scale.y >= 1;
+      if (opening.isOpen) {
+        everOpen_.insert(closeUp);
+        ++looks_;
+        lookOver(*closeUp, opening, sprites);
+      }
+    }
+  }
+
+  void lookOver(const engine::Node& closeUp, const Opening& opening, const std::vector<Sprite*>& sprites) {
+    std::vector<const Sprite*> inside;
+    for (auto sprite = sprites.begin(); sprite != sprites.end(); ++sprite) {
+      if (isWithin(**sprite, closeUp)) {
+        if (harness::isShown(**sprite) && !isUnseen(**sprite)) inside.push_back(*sprite);
+        continue;
+      }
+      // Only what is drawn after some of the close-up can lie over it.
+      if (inside.empty() || !harness::isShown(**sprite) || isUnseen(**sprite)) continue;
+      const auto before = opening.roomShowed.find(*sprite);
+      if (before == opening.roomShowed.end() || !isSameBox(harness::screenBox(**sprite), before->second) ||
+          isButton(**sprite)) {
+        continue;
+      }
+      const int covered = pointsOver(**sprite, inside);
+      if (covered >= pointsToCount && reported_.insert((*sprite)->picture()).second) {
+        fault(text("step %d: %s of the room lies over the open close-up, at %d points %.0f units apart", step(),
+                   (*sprite)->picture().c_str(), covered, static_cast<double>(grid)));
+      }
+    }
+  }
+
+  static bool isSameBox(const Box& one, const Box& other) {
+    return std::max({std::abs(one.left - other.left), std::abs(one.bottom - other.bottom),
+                     std::abs(one.right - other.right), std::abs(one.top - other.top)}) <= 1;
+  }
+
+  /// The room's buttons stand over everything, so that the child can always leave.
+  bool isButton(const Sprite& sprite) const {
+    return &sprite == &game_.room()->exitButton() || &sprite == &game_.room()->nextButton();
+  }
+
+  /// The points of a grid at which a sprite is opaque over any of the close-up's pictures drawn before it.
+  int pointsOver(const Sprite& sprite, const std::vector<const Sprite*>& closeUp) {
+    const auto box = pictures_.opaqueBox(sprite);
+    if (!box) return 0;
+    int count = 0;
+    for (float y = box->bottom; y <= box->top; y += grid) {
+      for (float x = box->left; x <= box->right; x += grid) {
+        const Vec2 point{x, y};
+        if (!harness::screen.contains(point) || !pictures_.isOpaqueAt(sprite, point)) continue;
+        if (std::ranges::any_of(closeUp, [&](const Sprite* under) { return pictures_.isOpaqueAt(*under, point); })) {
+          ++count;
+        }
+      }
+    }
+    return count;
+  }
+
+  int frame_ = 0;
+  int looks_ = 0;
+  std::map<const engine::Node*, Opening> openings_;
+  std::set<const engine::Node*> everOpen_;
+  std::set<std::string> reported_;
+};
+
+// ---------------------------------------------------------------------------------------------------------------------
 
 class EveryRoom : public testing::TestWithParam<int> {};
 class StepRooms : public testing::TestWithParam<int> {};
@@ -630,6 +920,22 @@ TEST_P(EveryRoom, HintsShowForToolsThatCanBeTakenNotHeldAndInsideTheScreen) {
   EXPECT_EQ(sweep.hintsCopiedAfterALetGo() > 0, std::ranges::count(roomsHintingASpotAgain, GetParam()) > 0);
   EXPECT_GT(sweep.framesWithAGlove(), 0);
   EXPECT_THAT(found, IsEmpty());
+}
+
+TEST_P(EveryRoom, AHintCalledOffByAnEarlyTouchStillComes) {
+  EarlyTouchSweep sweep(GetParam());
+  const auto faults = sweep.learn().touchEarly().faults();
+  EXPECT_GT(sweep.hintsLearnt(), 3);
+  EXPECT_GT(sweep.touchedEarly(), 3);
+  EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_P(EveryRoom, NothingOfTheRoomLiesOverAnOpenCloseUp) {
+  CloseUpSweep sweep(GetParam());
+  const auto faults = sweep.playThrough().faults();
+  // The parrot cage has no close-up.
+  EXPECT_EQ(sweep.closeUpsSeen() > 0, GetParam() != parrotCage);
+  EXPECT_THAT(faults, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, StepRooms, testing::Range(1, 8));

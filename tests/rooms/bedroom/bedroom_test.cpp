@@ -96,6 +96,23 @@ TEST_F(Bedroom, AWallCleanerLetGoIsHintedToAStainStillThere) {
   EXPECT_LT(length(sprite("pointerpck.png").position() - Vec2{91.2, 605.7}), 20) << "near the end of its slide";
 }
 
+TEST_F(Bedroom, TrashLetGoShowsTheHintOnlyIfItHasNotBeenSeen) {
+  const Vec2 trash{218.4, 298.4};
+  const Vec2 floor{290, 360};
+  game.wait(0.6s);
+  pull(trash, floor);
+  game.up();
+  game.wait(1s);
+  EXPECT_TRUE(isShown("pointer")) << "the hint called off by the early touch comes after all";
+
+  game.wait(0.5s);
+  pull(trash, floor);
+  EXPECT_THAT(sprite("dustbin_Dust_3pck.png"), StandsAt(floor));
+  game.up();
+  game.wait(5s);
+  EXPECT_FALSE(isShown("pointer")) << "once seen, the hint does not come back for trash let go";
+}
+
 TEST_F(Bedroom, TheLatestPickStaysAndBothPagesCanBeReached) {
   playTo(Step::ColourWaiting);
   EXPECT_FALSE(isShown("done_button"));
