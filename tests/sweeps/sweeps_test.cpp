@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <set>
 #include <string_view>
@@ -13,7 +12,7 @@
 #include "rooms/framework/close_up.h"
 #include "rooms/framework/tray_room/tray_close_up.h"
 #include "tests/players/player.h"
-#include "tests/sweeps/pictures.h"
+#include "tests/sweeps/sweep.h"
 
 namespace sweeps {
 namespace {
@@ -32,28 +31,6 @@ constexpr Vec2 across{3, 0};            // the two small moves with which a fing
 constexpr Vec2 up{0, 3};
 constexpr float overhang = 0.5;  // what a glove may stick out of the screen, for rounding
 constexpr int framesHeld = 240;  // longer than a delayed hint takes to come, and round again
-
-/// A line of a report, written as printf does.
-template <class... Values>
-std::string text(const char* pattern, Values... values) {
-  std::vector<char> line(static_cast<std::size_t>(std::snprintf(nullptr, 0, pattern, values...)) + 1);
-  std::snprintf(line.data(), line.size(), pattern, values...);
-  return line.data();
-}
-
-std::string at(Vec2 point) { return text("(%.1f, %.1f)", point.x, point.y); }
-
-/// Hit boxes and pens' tips, which ride unseen; and the markers and pointers themselves.
-bool isUnseen(const Sprite& sprite) {
-  static const std::set<std::string> unseen{"Gen_efaultpck.png",     "A_dummy_dot.png", "dotpck.png",
-                                            "Hand_Indicatorpck.png", "pointerpck.png",  "A_Hand_Indication.png"};
-  return unseen.contains(sprite.picture());
-}
-
-std::vector<Sprite*> topmostFirst(std::vector<Sprite*> sprites) {
-  std::ranges::reverse(sprites);
-  return sprites;
-}
 
 bool isVisible(const engine::Node& node) {
   for (const engine::Node* above = &node; above != nullptr; above = above->parent()) {
@@ -115,14 +92,6 @@ class MarkerSweep : public Sweep {
   int markersLookedAt() const { return static_cast<int>(pointings_.size()); }
 
  private:
-  struct Under {
-    const Sprite* sprite;
-    std::string picture;
-    bool wasShown;
-    int opacity;
-    Vec2 centre;
-    bool cleaned = false;
-  };
   struct Pointing {
     int step;
     const Sprite* marker;
@@ -151,7 +120,8 @@ class MarkerSweep : public Sweep {
       });
       pointing->isOpen = !pointing->goneAt || game_.time() <= *pointing->goneAt + dirtFades || followedUp;
       if (!pointing->isOpen) continue;
-      for (Under& under : pointing->under) under.cleaned = under.cleaned || isWorkedOn(under, pointing->fingertip);
+      for (Under& under : pointing->under)
+        under.workedOn = under.workedOn || isWorkedOn(pictures_, under, pointing->fingertip);
     }
     for (const auto& events = game_.events(); seen_ < events.size(); ++seen_) {
       if (events[seen_].kind == Event::Kind::Step && looked_.insert(events[seen_].step).second) newStep_ = true;
@@ -194,7 +164,7 @@ class MarkerSweep : public Sweep {
                               marker,
                               harness::screenBox(*marker).centre(),
                               tip,
-                              underneath(tip),
+                              underneath(game_, pictures_, tip),
                               {},
                               true,
                               end.lifted == frame});
@@ -234,27 +204,8 @@ class MarkerSweep : public Sweep {
     return ends;
   }
 
-  /// What is drawn at a point, topmost first, and what is still to appear there, as paint or a mended part does.
-  std::vector<Under> underneath(Vec2 point) {
-    std::vector<Under> found;
-    for (const Sprite* sprite : topmostFirst(game_.sprites())) {
-      if (isUnseen(*sprite) || !pictures_.isOpaqueAt(*sprite, point)) continue;
-      found.push_back({sprite, sprite->picture(), harness::isShown(*sprite), sprite->displayedOpacity(),
-                       harness::screenBox(*sprite).centre()});
-    }
-    return found;
-  }
-
-  /// Whether the job has changed what a marker pointed at: gone, faded, swapped, moved, or come into view there.
-  bool isWorkedOn(const Under& under, Vec2 fingertip) {
-    const Sprite& sprite = *under.sprite;
-    if (!under.wasShown) return harness::isShown(sprite) && pictures_.isOpaqueAt(sprite, fingertip);
-    return !harness::isShown(sprite) || sprite.displayedOpacity() != under.opacity ||
-           sprite.picture() != under.picture || engine::length(harness::screenBox(sprite).centre() - under.centre) > 2;
-  }
-
   void judge(const Pointing& pointing) {
-    if (std::ranges::any_of(pointing.under, &Under::cleaned)) return;
+    if (std::ranges::any_of(pointing.under, &Under::workedOn)) return;
     std::string under;
     for (const Under& each : pointing.under) {
       if (each.wasShown) under += (under.empty() ? "" : ", ") + each.picture;

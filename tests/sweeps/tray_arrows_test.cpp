@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/players/player.h"
-#include "tests/sweeps/pictures.h"
+#include "tests/sweeps/sweep.h"
 
 namespace sweeps {
 namespace {
@@ -26,22 +25,6 @@ constexpr Seconds jobAnswers = 0.5s;  // after its arrow goes, for a job's last 
 constexpr Seconds staysPut = 1s;      // for what is put under a fingertip to show that it stays there
 constexpr float leap = 40;            // an arrow that moves so far in a frame points anew
 constexpr float overhang = 0.5;       // what an arrow may stick out of the screen, for rounding
-
-/// A line of a report, written as printf does.
-template <class... Values>
-std::string text(const char* pattern, Values... values) {
-  std::vector<char> line(static_cast<std::size_t>(std::snprintf(nullptr, 0, pattern, values...)) + 1);
-  std::snprintf(line.data(), line.size(), pattern, values...);
-  return line.data();
-}
-
-std::string at(Vec2 point) { return text("(%.1f, %.1f)", point.x, point.y); }
-
-/// Hit boxes, and the arrows and hands themselves.
-bool isUnseen(const Sprite& sprite) {
-  static const std::set<std::string> unseen{"A_dummy_dot.png", "pointerpck.png", "A_Hand_Indication.png"};
-  return unseen.contains(sprite.picture());
-}
 
 /// Plays a tray room through and follows each of its target arrows from the moment it shows until it goes. At the two
 /// ends of its bob it notes what lies opaque under the fingertip; one of those pictures must then be worked on (go,
@@ -76,14 +59,6 @@ class ArrowSweep {
   std::vector<std::string> faults() const { return faults_; }
 
  private:
-  struct Under {
-    const Sprite* sprite;
-    std::string picture;
-    bool wasShown;
-    int opacity;
-    Vec2 centre;
-    bool workedOn = false;
-  };
   /// What a fingertip touched at one end of the bob.
   struct Touch {
     Vec2 fingertip;
@@ -124,8 +99,8 @@ class ArrowSweep {
         pointings_.push_back({arrow,
                               step,
                               place,
-                              {tip, underneath(tip), false, false, {}},
-                              {tip, underneath(tip), false, false, {}},
+                              {tip, underneath(game_, pictures_, tip), false, false, {}},
+                              {tip, underneath(game_, pictures_, tip), false, false, {}},
                               0,
                               0,
                               std::nullopt,
@@ -149,7 +124,8 @@ class ArrowSweep {
     const bool settled = pointing.goneAt && game_.time() > *pointing.goneAt + jobAnswers + staysPut;
     for (Touch* touch : {&pointing.lowest, &pointing.highest}) {
       if (!over) {
-        for (Under& under : touch->under) under.workedOn = under.workedOn || isWorkedOn(under, touch->fingertip);
+        for (Under& under : touch->under)
+          under.workedOn = under.workedOn || isWorkedOn(pictures_, under, touch->fingertip);
       } else if (touch->arrivals.empty() && !touch->looked) {
         touch->arrivals = arrivals(*touch);
         touch->looked = true;
@@ -168,27 +144,14 @@ class ArrowSweep {
     const Vec2 tip = *pictures_.fingertip(*pointing.arrow);
     const float along = tip.x + tip.y;
     if (along < pointing.lowest.fingertip.x + pointing.lowest.fingertip.y)
-      pointing.lowest = {tip, underneath(tip), false, false, {}};
+      pointing.lowest = {tip, underneath(game_, pictures_, tip), false, false, {}};
     if (along > pointing.highest.fingertip.x + pointing.highest.fingertip.y)
-      pointing.highest = {tip, underneath(tip), false, false, {}};
+      pointing.highest = {tip, underneath(game_, pictures_, tip), false, false, {}};
     if (const auto box = pictures_.opaqueBox(*pointing.arrow)) {
       const Box& screen = harness::screen;
       pointing.offScreen = std::max({pointing.offScreen, screen.left - box->left, screen.bottom - box->bottom,
                                      box->right - screen.right, box->top - screen.top});
     }
-  }
-
-  /// What is drawn at a point, topmost first, and what is still to appear there.
-  std::vector<Under> underneath(Vec2 point) {
-    std::vector<Under> found;
-    auto sprites = game_.sprites();
-    std::ranges::reverse(sprites);
-    for (const Sprite* sprite : sprites) {
-      if (isUnseen(*sprite) || !pictures_.isOpaqueAt(*sprite, point)) continue;
-      found.push_back({sprite, sprite->picture(), harness::isShown(*sprite), sprite->displayedOpacity(),
-                       harness::screenBox(*sprite).centre()});
-    }
-    return found;
   }
 
   /// What lies under a fingertip now that did not when it was noted.
@@ -200,14 +163,6 @@ class ArrowSweep {
       if (!wasThere && !isUnseen(*sprite) && pictures_.isOpaqueAt(*sprite, touch.fingertip)) found.push_back(sprite);
     }
     return found;
-  }
-
-  /// Whether the job has changed what an arrow pointed at: gone, faded, swapped, moved, or come into view there.
-  bool isWorkedOn(const Under& under, Vec2 fingertip) {
-    const Sprite& sprite = *under.sprite;
-    if (!under.wasShown) return harness::isShown(sprite) && pictures_.isOpaqueAt(sprite, fingertip);
-    return !harness::isShown(sprite) || sprite.displayedOpacity() != under.opacity ||
-           sprite.picture() != under.picture || engine::length(harness::screenBox(sprite).centre() - under.centre) > 2;
   }
 
   void judge(const Pointing& pointing) {

@@ -1,0 +1,45 @@
+#pragma once
+
+// What the sweeps share: how they write what they found, and how they tell what a pointer's fingertip touches and
+// whether the job then works on it.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/sweeps/pictures.h"
+
+namespace sweeps {
+
+/// A line of a report, written as printf does.
+template <class... Values>
+std::string text(const char* pattern, Values... values) {
+  std::vector<char> line(static_cast<std::size_t>(std::snprintf(nullptr, 0, pattern, values...)) + 1);
+  std::snprintf(line.data(), line.size(), pattern, values...);
+  return line.data();
+}
+
+std::string at(Vec2 point);
+
+/// Hit boxes and pens' tips, which ride unseen; and the markers, arrows and hint pointers themselves.
+bool isUnseen(const Sprite& sprite);
+
+std::vector<Sprite*> topmostFirst(std::vector<Sprite*> sprites);
+
+/// A picture drawn under a fingertip, as it was when the fingertip was there.
+struct Under {
+  const Sprite* sprite;
+  std::string picture;
+  bool wasShown;
+  int opacity;
+  Vec2 centre;
+  bool workedOn = false;
+};
+
+/// What is drawn at a point, topmost first, and what is still to appear there, as paint or a mended part does.
+std::vector<Under> underneath(const harness::Game& game, Pictures& pictures, Vec2 point);
+
+/// Whether the job has changed what a fingertip touched: gone, faded, swapped, moved, or come into view there.
+bool isWorkedOn(Pictures& pictures, const Under& under, Vec2 fingertip);
+
+}  // namespace sweeps
