@@ -8,8 +8,6 @@ namespace rooms::hall {
 namespace {
 
 constexpr Vec2 broomHome{598.8, 298.4};
-/// The sofa's dirt is drawn on the floor at the sofa's feet, this far from the middle of its picture.
-constexpr Vec2 sofaDirtDrawn{0, -134};
 
 class Cleaning : public HallJob {
  public:
@@ -22,12 +20,7 @@ class Cleaning : public HallJob {
         room.arrows()[2].setPosition(mess.stains[2].position() - Vec2{0, 70});
       });
     });
-    room.onSetUp(Step::FloorDirt, [this] {
-      bringBroom(broom, broomHome, mess.floorDirt[1].position(), [this] {
-        room.arrows()[0].setPosition(mess.floorDirt[0].position() + sofaDirtDrawn + Vec2{0, 50});
-        room.handRun();
-      });
-    });
+    room.onSetUp(Step::FloorDirt, [this] { bringBroom(broom, broomHome, mess.floorDirt[1].position()); });
     room.onTearDown(TearDown::Broom, [this] { broom.sendAway(); });
     room.onSetUp(Step::Cobwebs, [this] {
       room.aimHint({565.2, 142.4}, webRemover.heldOver(mess.cobwebs[0].position()));
@@ -39,15 +32,11 @@ class Cleaning : public HallJob {
   }
 
  private:
-  /// The hint ends where the broom's head is on `dirt`. `pointed` may move the arrows that the broom has placed.
-  void bringBroom(
-      RubTool& tool, Vec2 hintStart, Vec2 dirt, const Callback& pointed = [] {}) {
+  /// The hint ends where the broom's head is on `dirt`.
+  void bringBroom(RubTool& tool, Vec2 hintStart, Vec2 dirt) {
     room.aimHint(hintStart, tool.heldOver(dirt));
     room.hitBox().setPosition(hitBoxRest);
-    tool.held.run(show(), slide(leftward), call([&tool, pointed] {
-                    tool.present(50);
-                    pointed();
-                  }));
+    tool.held.run(show(), slide(leftward), call([&tool] { tool.present(50); }));
     tool.icon.run(slide(leftward));
   }
 

@@ -100,7 +100,7 @@ SpeakerCloseUp::SpeakerCloseUp(PropLayer& room)
       fumes(endlessEmitter(room, "hairDryer.plist", {390, 457})),
       motor(closeUp.sprite("QZ_H_Motter_Use.png", {384, 531.8}, in(State::Locked))),
       display(closeUp.sprite("QZ_H_Text.png", {380.4, 740.1}, {.opacity = 0})),
-      newMotor(parked(closeUp, "QZ_H_Motter_Use.png", {432, 60.2}, {.scale = 0, .anchor = {0.8, 0.1}})),
+      newMotor(parked(closeUp, "QZ_H_Motter_Use.png", {432, 44.2}, {.scale = 0, .anchor = {0.8, 0.1}})),
       dust(closeUp.sprite("QZ_H_SoundDust.png", {400.8, 556.2})),
       cobwebs(closeUp.family("Speaker_Spider_%d.png",
                              {{633.6, 677}, {459.6, 858.1}, {296.4, 761.7}, {127.2, 603}, {379.2, 325.4}})),

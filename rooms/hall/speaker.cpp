@@ -55,7 +55,7 @@ class Speaker : public HallJob {
   }
 
   void bringNewMotor() {
-    room.aimHint({438, 66.5}, {386.4, 531.8});
+    room.aimHint({438, 50.5}, {386.4, 531.8});
     room.hitBox().setPosition({385.2, 534.5});
     newMotor.held.setScale(0.7);
     newMotor.bringBoth([this] {

@@ -29,7 +29,7 @@ class Cabinet : public PianoJob {
       Nodes{cabinet.boxBack, cabinet.closedBox}.run(slide(rightward));
     });
 
-    room.onSetUp(Step::Cobwebs, [this] { bring(webCleaner, {420.8, 105}, cabinet.cobwebs[0].position()); });
+    room.onSetUp(Step::Cobwebs, [this] { bring(webCleaner, {400.8, 91.9}, cabinet.cobwebs[0].position()); });
     room.onTearDown(TearDown::WebCleaner, [this] { webCleaner.sendAway(); });
     room.onSetUp(Step::Dust, [this] { bring(broom, {339.6, 125.3}, cabinet.dust[3].position()); });
     room.onTearDown(TearDown::Broom, [this] { broom.sendAway(); });

@@ -85,8 +85,7 @@ class Cables : public PianoJob {
   }
 
   void bringFirstCable() {
-    // The hint starts on the coil's lowest turn.
-    room.aimHint(firstCableThumbnailRest + Vec2{-3.6, -13.6}, {284.4, 699.5});
+    room.aimHint({392.4, 92.8}, {284.4, 699.5});
     cables.thumbnails[0].run(slide(upward));
     fresh[0].run(slide(upward), sound(slideSound), call([this] {
                    for (std::size_t index = 0; index < socketArrows.size(); ++index) {

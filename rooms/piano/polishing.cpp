@@ -78,7 +78,7 @@ class Polishing : public PianoJob {
   }
 
   void bringTowel() {
-    room.aimHint(towelRest + Vec2{-3.6, -6.3}, {306, 740.1});
+    room.aimHint({368.4, 89.2}, {306, 740.1});
     towel.bringBoth([this] { room.handAction(); });
   }
 

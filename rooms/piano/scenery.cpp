@@ -132,10 +132,10 @@ CabinetCloseUp::CabinetCloseUp(PropLayer& room)
       debris(closeUp.family("QZ_PDust_object_0%d.png", debrisPlaces, in(State::Untouchable))),
       boxBack(parked(closeUp, "QZ_PBox_Back_1.png", {630, 161.4}, fadedAndHidden)),
       closedBox(parked(closeUp, "QZ_PBox_SmallClose_1.png", {608.4, 121.7}, {.hidden = true})),
-      webCleaner{parked(room, "QZ_H_Wed_C_Thumb.png", {400.8, 106}),
+      webCleaner{parked(room, "QZ_H_Wed_C_Thumb.png", {400.8, 91.9}),
                  parked(room, "QZ_H_Wed_C_Use.png", {417.6, 52.3}, {.anchor = {0.8, 0.1}, .rotation = 45})},
       broomDust(endlessEmitter(room, "DustParticle2.plist", dustAt)),
-      broom{parked(room, "QZ_PBroom_Thumb.png", {339.6, 136}, {.anchor = {0.37, 0.8}}),
+      broom{parked(room, "QZ_PBroom_Thumb.png", {339.6, 125.3}, {.anchor = {0.37, 0.8}}),
             parked(room, "QZ_PBroom_Use.png", {490.8, 98.3}, {.anchor = {0.8, 0.75}, .rotation = 45, .hidden = true})} {
 }
 

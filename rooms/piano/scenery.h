@@ -140,10 +140,10 @@ inline const Places parkingSpots{
 // clang-format on
 
 constexpr Vec2 newCableRest{380.4, 121.7};
-// Where the harp's close-up tools stand on its ledge, clear of the lip.
-constexpr Vec2 firstCableThumbnailRest{396, 104};
-constexpr Vec2 sprayRest{372, 142};
-constexpr Vec2 towelRest{372, 109};
+// Where the harp's close-up tools stand on its ledge.
+constexpr Vec2 firstCableThumbnailRest{396, 80.2};
+constexpr Vec2 sprayRest{372, 95.5};
+constexpr Vec2 towelRest{372, 95.5};
 constexpr Vec2 partsRest{337.2, 64};
 constexpr Vec2 lidPlace{408, 444.4};
 

@@ -1,10 +1,10 @@
 #pragma once
 
-// What the sweeps share: a room played through by its player, the built pictures, and the faults found, in words.
+// What the sweeps share: a room played through by its player, the built pictures, the faults found, in words, and how
+// they tell what a pointer's fingertip touches and whether the job then works on it.
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,25 +15,18 @@ namespace sweeps {
 
 /// A line of a report, written as printf does.
 template <class... Values>
-inline std::string text(const char* pattern, Values... values) {
+std::string text(const char* pattern, Values... values) {
   std::vector<char> line(static_cast<std::size_t>(std::snprintf(nullptr, 0, pattern, values...)) + 1);
   std::snprintf(line.data(), line.size(), pattern, values...);
   return line.data();
 }
 
-inline std::string at(Vec2 point) { return text("(%.1f, %.1f)", point.x, point.y); }
+std::string at(Vec2 point);
 
-/// Hit boxes and pens' tips, which ride unseen; and the markers and pointers themselves.
-inline bool isUnseen(const Sprite& sprite) {
-  static const std::set<std::string> unseen{"Gen_efaultpck.png",     "A_dummy_dot.png", "dotpck.png",
-                                            "Hand_Indicatorpck.png", "pointerpck.png",  "A_Hand_Indication.png"};
-  return unseen.contains(sprite.picture());
-}
+/// Hit boxes and pens' tips, which ride unseen; and the markers, arrows and hint pointers themselves.
+bool isUnseen(const Sprite& sprite);
 
-inline std::vector<Sprite*> topmostFirst(std::vector<Sprite*> sprites) {
-  std::ranges::reverse(sprites);
-  return sprites;
-}
+std::vector<Sprite*> topmostFirst(std::vector<Sprite*> sprites);
 
 inline bool isVisible(const engine::Node& node) {
   for (const engine::Node* above = &node; above != nullptr; above = above->parent()) {
@@ -43,6 +36,22 @@ inline bool isVisible(const engine::Node& node) {
 }
 
 inline bool isTrayRoom(int room) { return room >= 8; }
+
+/// A picture drawn under a fingertip, as it was when the fingertip was there.
+struct Under {
+  const Sprite* sprite;
+  std::string picture;
+  bool wasShown;
+  int opacity;
+  Vec2 centre;
+  bool workedOn = false;
+};
+
+/// What is drawn at a point, topmost first, and what is still to appear there, as paint or a mended part does.
+std::vector<Under> underneath(const harness::Game& game, Pictures& pictures, Vec2 point);
+
+/// Whether the job has changed what a fingertip touched: gone, faded, swapped, moved, or come into view there.
+bool isWorkedOn(Pictures& pictures, const Under& under, Vec2 fingertip);
 
 /// What the game shows through one room, and what it got wrong; each fault once, in the order found.
 class Sweep {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <set>
 #include <string_view>
@@ -63,14 +62,6 @@ class MarkerSweep : public Sweep {
   int markersLookedAt() const { return static_cast<int>(pointings_.size()); }
 
  private:
-  struct Under {
-    const Sprite* sprite;
-    std::string picture;
-    bool wasShown;
-    int opacity;
-    Vec2 centre;
-    bool cleaned = false;
-  };
   struct Pointing {
     int step;
     const Sprite* marker;
@@ -99,7 +90,8 @@ class MarkerSweep : public Sweep {
       });
       pointing->isOpen = !pointing->goneAt || game_.time() <= *pointing->goneAt + dirtFades || followedUp;
       if (!pointing->isOpen) continue;
-      for (Under& under : pointing->under) under.cleaned = under.cleaned || isWorkedOn(under, pointing->fingertip);
+      for (Under& under : pointing->under)
+        under.workedOn = under.workedOn || isWorkedOn(pictures_, under, pointing->fingertip);
     }
     for (const auto& events = game_.events(); seen_ < events.size(); ++seen_) {
       if (events[seen_].kind == Event::Kind::Step && looked_.insert(events[seen_].step).second) newStep_ = true;
@@ -142,7 +134,7 @@ class MarkerSweep : public Sweep {
                               marker,
                               harness::screenBox(*marker).centre(),
                               tip,
-                              underneath(tip),
+                              underneath(game_, pictures_, tip),
                               {},
                               true,
                               end.lifted == frame});
@@ -182,27 +174,8 @@ class MarkerSweep : public Sweep {
     return ends;
   }
 
-  /// What is drawn at a point, topmost first, and what is still to appear there, as paint or a mended part does.
-  std::vector<Under> underneath(Vec2 point) {
-    std::vector<Under> found;
-    for (const Sprite* sprite : topmostFirst(game_.sprites())) {
-      if (isUnseen(*sprite) || !pictures_.isOpaqueAt(*sprite, point)) continue;
-      found.push_back({sprite, sprite->picture(), harness::isShown(*sprite), sprite->displayedOpacity(),
-                       harness::screenBox(*sprite).centre()});
-    }
-    return found;
-  }
-
-  /// Whether the job has changed what a marker pointed at: gone, faded, swapped, moved, or come into view there.
-  bool isWorkedOn(const Under& under, Vec2 fingertip) {
-    const Sprite& sprite = *under.sprite;
-    if (!under.wasShown) return harness::isShown(sprite) && pictures_.isOpaqueAt(sprite, fingertip);
-    return !harness::isShown(sprite) || sprite.displayedOpacity() != under.opacity ||
-           sprite.picture() != under.picture || engine::length(harness::screenBox(sprite).centre() - under.centre) > 2;
-  }
-
   void judge(const Pointing& pointing) {
-    if (std::ranges::any_of(pointing.under, &Under::cleaned)) return;
+    if (std::ranges::any_of(pointing.under, &Under::workedOn)) return;
     std::string under;
     for (const Under& each : pointing.under) {
       if (each.wasShown) under += (under.empty() ? "" : ", ") + each.picture;
@@ -788,22 +761,22 @@ class CloseUpSweep : public Sweep {
 
   void lookOver(const engine::Node& closeUp, const Opening& opening, const std::vector<Sprite*>& sprites) {
     std::vector<const Sprite*> inside;
-    for (auto sprite = sprites.begin(); sprite != sprites.end(); ++sprite) {
-      if (isWithin(**sprite, closeUp)) {
-        if (harness::isShown(**sprite) && !isUnseen(**sprite)) inside.push_back(*sprite);
+    for (const Sprite* sprite : sprites) {
+      if (isWithin(*sprite, closeUp)) {
+        if (harness::isShown(*sprite) && !isUnseen(*sprite)) inside.push_back(sprite);
         continue;
       }
       // Only what is drawn after some of the close-up can lie over it.
-      if (inside.empty() || !harness::isShown(**sprite) || isUnseen(**sprite)) continue;
-      const auto before = opening.roomShowed.find(*sprite);
-      if (before == opening.roomShowed.end() || !isSameBox(harness::screenBox(**sprite), before->second) ||
-          isButton(**sprite)) {
+      if (inside.empty() || !harness::isShown(*sprite) || isUnseen(*sprite)) continue;
+      const auto before = opening.roomShowed.find(sprite);
+      if (before == opening.roomShowed.end() || !isSameBox(harness::screenBox(*sprite), before->second) ||
+          isButton(*sprite)) {
         continue;
       }
-      const int covered = pointsOver(**sprite, inside);
-      if (covered >= pointsToCount && reported_.insert((*sprite)->picture()).second) {
+      const int covered = pointsOver(*sprite, inside);
+      if (covered >= pointsToCount && reported_.insert(sprite->picture()).second) {
         fault(text("step %d: %s of the room lies over the open close-up, at %d points %.0f units apart", step(),
-                   (*sprite)->picture().c_str(), covered, static_cast<double>(grid)));
+                   sprite->picture().c_str(), covered, static_cast<double>(grid)));
       }
     }
   }

@@ -154,9 +154,17 @@ void TrayRoom::startHints() {
 }
 
 void TrayRoom::bounce(const Nodes& arrows) {
+  constexpr float hop = 5;
   for (Node& arrow : arrows) {
+    // An arrow caught in the air by a new bounce would hop from there on, a little higher each time.
+    const auto rest = bouncesAt_.find(&arrow);
+    const Vec2 rise = rest == bouncesAt_.end() ? Vec2{} : arrow.position() - rest->second;
+    const bool inTheAir = arrow.isRunning(&bouncesAt_) && rise.x == 0 && rise.y > 0 && rise.y <= hop;
+    const Vec2 place = inTheAir ? rest->second : arrow.position();
     arrow.stopActions();
-    arrow.run(forever(jumpTo(0.3s, arrow.position(), 5)));
+    arrow.setPosition(place);
+    bouncesAt_[&arrow] = place;
+    arrow.runTagged(&bouncesAt_, forever(jumpTo(0.3s, place, hop)));
   }
 }
 

@@ -102,7 +102,7 @@ class TrayRoom : public Room {
   /// Adds the buttons and the head-up nodes, over the scenery and before any job, and starts the wait for step 1.
   void begin(Vec2 exitAt, Arrows arrows);
   void keep(std::unique_ptr<TrayJob> job) { jobs_.push_back(std::move(job)); }
-  static void bounce(const Nodes& arrows);
+  void bounce(const Nodes& arrows);
   Sprites bouncingArrows() const { return arrows().slice(0, 10); }
 
  private:
@@ -117,6 +117,8 @@ class TrayRoom : public Room {
   Vec2 hintEnd_;
   bool fingerDown_ = false;
   std::optional<Hand> waitingGlide_;
+  /// Where each arrow last began to bounce.
+  std::map<const Node*, Vec2> bouncesAt_;
   std::vector<std::unique_ptr<TrayJob>> jobs_;
   std::map<int, Callback> setUps_;
   std::map<int, Callback> tearDowns_;

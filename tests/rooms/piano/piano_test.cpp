@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "app/globals.h"
 #include "rooms/framework/tray_room/states.h"
 #include "rooms/piano/steps.h"
@@ -92,6 +95,23 @@ TEST_F(PianoRoom, OneTouchTakesOnePieceOfDebris) {
   game.down(tenth.position());
   EXPECT_TRUE(is(tenth, State::Held));
   EXPECT_TRUE(is(first, State::Free));
+}
+
+// Every step bounces them again, and one caught in the air by a new bounce would hop from there on.
+TEST_F(PianoRoom, ThePliersArrowsStillBounceFromTheirOwnPlacesAfterManySteps) {
+  arriveAt(Step::OldCables);
+  const std::vector<Vec2> places{{348, 661.6}, {403.2, 577.8}, {483.6, 541.7}, {496.8, 640.9}};
+  std::vector<float> lowest(places.size(), 1e9);
+  for (int frame = 0; frame < 40; ++frame) {
+    game.frame();
+    const auto arrows = game.shown("pointerpck");
+    ASSERT_EQ(arrows.size(), places.size());
+    for (std::size_t index = 0; index < places.size(); ++index) {
+      EXPECT_EQ(arrows[index]->position().x, places[index].x);
+      lowest[index] = std::min(lowest[index], arrows[index]->position().y);
+    }
+  }
+  for (std::size_t index = 0; index < places.size(); ++index) EXPECT_NEAR(lowest[index], places[index].y, 0.1);
 }
 
 TEST_F(PianoRoom, NewCablesComeInOrderWithTheirArrowsAtTheSockets) {
