@@ -46,9 +46,12 @@ class Conveyor : public BedroomJob {
     room.stepAfter(delay + 1.1s, Step::ConveyorRunning);
     // The hint waits for the first gown to ride under its start, so that it takes up a gown and not the bare belt, and
     // does not come at all to a child who has taken one first.
+    // The hint leads the first gown to its outline in the wardrobe, which shows with it.
     room.after(delay + 1s + firstGownAtHint, [this] {
-      if (!carrier.isInHand() && std::ranges::none_of(hung, std::identity{}))
+      if (!carrier.isInHand() && std::ranges::none_of(hung, std::identity{})) {
         room.hint().dragAfter(0s, hintFrom, hintTo);
+        wardrobe.silhouettes[0].show();
+      }
     });
   }
 
@@ -78,7 +81,7 @@ class Conveyor : public BedroomJob {
   /// What is left of an earlier release would start the conveyor under the finger, and add to the next return: the
   /// carrier cancels it.
   void pickUp(std::size_t dress) {
-    wardrobe.silhouettes[dress].show();
+    for (std::size_t other = 0; other < dressCount; ++other) wardrobe.silhouettes[other].setVisible(other == dress);
     halt();
     carrier.pickUp(dress);
   }

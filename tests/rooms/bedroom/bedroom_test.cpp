@@ -1,4 +1,5 @@
 #include "rooms/bedroom/steps.h"
+#include "rooms/framework/hint.h"
 #include "tests/rooms/room_test.h"
 
 namespace rooms::bedroom {
@@ -157,6 +158,20 @@ TEST_F(Bedroom, OnlyItsOwnSilhouetteTakesADress) {
   }
   ASSERT_TRUE(isAt(Step::Dress6Shelved));
   EXPECT_NEAR(sprite("panel_dress_shadow_6pck.png").position().x, 458, 6);
+}
+
+TEST_F(Bedroom, TheConveyorsHintEndsOnTheOutlineOfTheGownItTakes) {
+  playTo(Step::ConveyorRunning);
+  while (!isShown("pointer")) game.frame();
+  game.wait(Hint::dragSlide - 0.1s);
+  const Vec2 end = sprite("pointerpck.png").position();
+  const Sprite& outline = sprite("cabat_dress_shadow_1pck.png");
+  EXPECT_TRUE(isShown("cabat_dress_shadow_1"));
+  EXPECT_TRUE(harness::screenBox(outline).contains(end));
+
+  pull(sprite("panel_dress_thumb_003pck.png").position(), {650, 600});
+  EXPECT_FALSE(isShown("cabat_dress_shadow_1")) << "only the outline of the gown in hand shows";
+  EXPECT_TRUE(isShown("cabat_dress_shadow_3"));
 }
 
 TEST_F(Bedroom, AGownTouchedAgainHoldsTheConveyorAndFindsItsPlace) {
