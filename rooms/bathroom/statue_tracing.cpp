@@ -16,9 +16,11 @@ class Tracing : public BathJob {
  public:
   explicit Tracing(Scenery& scenery) : BathJob(scenery) {
     pen.onReach(ring, [this] { setPenDown(); });
+    // The tap that starts the tracing leaves the child with the pen and one dot: the hint then shows the way on.
     room.onTap(Step::TracingWaiting, pen.held(), [this] {
       dots[0].show();
       play(clickSound);
+      room.hint().dragAfter(0.5s, penRests, nibOn(dots[1]));
     });
     // Lifting the finger leaves the pen where it is, so that the child can take her time, unless she could not find it
     // again there.
@@ -50,7 +52,7 @@ class Tracing : public BathJob {
   }
 
   void trace(Vec2 finger) {
-    if (room.hint().pointer().isVisible()) room.hint().dismiss();
+    room.hint().dismiss();
     pen.held().stopActions();  // it may be on its way back into reach
     pen.held().setPosition(finger);
     tip.setPosition(finger + nib);
