@@ -57,10 +57,9 @@ constexpr std::array nearTheEdge{NearTheEdge{8, 4, {380.4, 1011.5}, 27}};
 /// had time to answer. Its drawn pixels must stay on the screen. The child waits at each new step until its tools and
 /// arrows have come, and at each new arrow through a whole bob, but never with a finger down, so what it holds is not
 /// let go; an arrow left showing once the room is done is tapped at its fingertip.
-class ArrowSweep {
+class ArrowSweep : public Sweep {
  public:
-  explicit ArrowSweep(int room) : room_(room) {
-    game_.open(std::to_string(room));
+  explicit ArrowSweep(int room) : Sweep(room) {
     for (const Sprite* arrow : game_.sprites("pointerpck.png")) arrows_.push_back(arrow);
   }
 
@@ -80,7 +79,6 @@ class ArrowSweep {
   }
 
   int arrowsLookedAt() const { return static_cast<int>(pointings_.size()); }
-  std::vector<std::string> faults() const { return faults_; }
 
  private:
   /// What a fingertip touched at one end of the bob.
@@ -268,23 +266,15 @@ class ArrowSweep {
     }
   }
 
-  void fault(const std::string& what) {
-    if (std::ranges::find(faults_, what) == faults_.end()) faults_.push_back(what);
-  }
-
-  int room_;
-  harness::Game game_{{.assets = TIDY_ASSETS_DIR}};
-  Pictures pictures_{TIDY_ASSETS_DIR};
   std::vector<const Sprite*> arrows_;
   std::map<const Sprite*, std::size_t> open_;
   std::map<const Sprite*, Vec2> lastPlace_;
   std::set<std::pair<int, std::pair<long, long>>> looked_;
-  std::size_t seenEvents_ = game_.events().size();
+  std::size_t seenEvents_ = 0;  // from the room's opening on
   std::set<int> stepsSeen_;
   bool newStep_ = false;
   bool newArrow_ = false;
   std::vector<Pointing> pointings_;
-  std::vector<std::string> faults_;
 };
 
 class TrayRooms : public testing::TestWithParam<int> {};
