@@ -104,13 +104,6 @@ class GlideSweep : public Sweep {
     return path;
   }
 
-  const Sprite* topmostAt(Vec2 point) {
-    for (const Sprite* sprite : topmostFirst(game_.shown())) {
-      if (!isUnseen(*sprite) && pictures_.isOpaqueAt(*sprite, point)) return sprite;
-    }
-    return nullptr;
-  }
-
   /// Waits for the glove to show up at its start again, for at most a round.
   bool awaitTheGlove() {
     for (int frame = 0; frame < longestGlide; ++frame) {

@@ -65,6 +65,13 @@ class Sweep {
     if (std::ranges::find(faults_, what) == faults_.end()) faults_.push_back(what);
   }
   int step() const { return game_.room()->step(); }
+  /// The topmost picture drawn at a point, of those that are not unseen.
+  const Sprite* topmostAt(Vec2 point) {
+    for (const Sprite* sprite : topmostFirst(game_.shown())) {
+      if (!isUnseen(*sprite) && pictures_.isOpaqueAt(*sprite, point)) return sprite;
+    }
+    return nullptr;
+  }
 
   harness::Game game_{{.assets = TIDY_ASSETS_DIR}};
   Pictures pictures_{TIDY_ASSETS_DIR};

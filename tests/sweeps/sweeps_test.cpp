@@ -480,13 +480,6 @@ class HintSweep : public Sweep {
     }
   }
 
-  const Sprite* topmostAt(Vec2 point) {
-    for (const Sprite* sprite : topmostFirst(game_.shown())) {
-      if (!isUnseen(*sprite) && pictures_.isOpaqueAt(*sprite, point)) return sprite;
-    }
-    return nullptr;
-  }
-
  public:
   std::vector<std::string> allFaults() {
     for (const auto& [key, worst] : worstOverhang_) {
@@ -656,14 +649,11 @@ class EarlyTouchSweep : public Sweep {
   }
 
   std::optional<std::pair<std::size_t, Vec2>> toolAt(Vec2 point) {
+    const Sprite* tool = topmostAt(point);
+    if (tool == nullptr) return std::nullopt;
     const auto sprites = game_.sprites();
-    for (std::size_t index = sprites.size(); index-- > 0;) {
-      const Sprite& sprite = *sprites[index];
-      if (harness::isShown(sprite) && !isUnseen(sprite) && pictures_.isOpaqueAt(sprite, point)) {
-        return std::pair{index, point - harness::screenBox(sprite).centre()};
-      }
-    }
-    return std::nullopt;
+    const auto index = static_cast<std::size_t>(std::ranges::find(sprites, tool) - sprites.begin());
+    return std::pair{index, point - harness::screenBox(*tool).centre()};
   }
 
   /// Of a few places in the room, the one farthest from where the hint will point.
