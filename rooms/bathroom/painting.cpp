@@ -61,7 +61,7 @@ class Painting : public BathJob {
   }
 
   void arrive(Seconds delay) override {
-    thumbnailTray.comeIn(delay, thumbnails);
+    window.thumbnailTray.comeIn(delay, window.thumbnails);
     room.stepAfter(delay + 1.1s, Step::Painting);
   }
 
@@ -72,8 +72,8 @@ class Painting : public BathJob {
       room.setStep(Step::IndicatorInHand);
       return knock();
     }
-    for (std::size_t index = 0; index < thumbnails.size(); ++index) {
-      if (thumbnails[index].contains(point)) return choosePattern(index);
+    for (std::size_t index = 0; index < window.thumbnails.size(); ++index) {
+      if (window.thumbnails[index].contains(point)) return choosePattern(index);
     }
   }
 
@@ -139,7 +139,7 @@ class Painting : public BathJob {
     hangPicture();
     play(whooshSound);
     window.canvas.run(hideAfter(1.5s));
-    thumbnailTray.goOut(0s, thumbnails);
+    window.thumbnailTray.goOut(0s, window.thumbnails);
     doneButton.run(moveBy(0.01s, toTheRight));
     Nodes{colourPanel, indicator, preview}.run(moveBy(1s, toTheLeft));
     window.closeUp.closeAfter(1s);
@@ -164,9 +164,6 @@ class Painting : public BathJob {
 
   const WindowCloseUp& window = scenery.window;
   LoopSound brushSound;
-  Tray thumbnailTray{room.sprite("thumb_penalpck.png", {392, -395.4}), toTheTop};
-  Sprites thumbnails = room.family("window_pattern_thumb_%dpck.png",
-                                   {{184, -399.9}, {294, -399.9}, {399, -399.9}, {504, -399.9}, {609, -399.9}});
   Sprite& colourPanel = room.sprite("colour_panelpck.png", {-460, 595.8}, {.z = 10});
   Sprite& indicator = room.sprite("indicatorpck.png", {-432.8, highest}, {.z = 10});
   Sprite& preview = room.sprite("colou_dotpck.png", {-424, highest}, {.z = 10});

@@ -40,7 +40,8 @@ const Places dotPlaces{
 const Places dabPlaces{{421.2, 395.7}, {267.6, 490.4}, {512.4, 494}, {424.8, 590.4}, {267.6, 681.5}, {510, 683.3}};
 /// Over the window's pattern.
 constexpr int statueZ = 3;
-// The window's close-up, and what the room lays over it, must cover the statue that stands in front of the window.
+// The window's close-up must cover the statue that stands in front of the window, and what the room lays over the
+// close-up, for the child to watch or to touch, must show over it.
 constexpr int overTheStatue = statueZ + 1;
 const Places firePlaces{{162, 737.4}, {262.8, 741.9}, {518.4, 741.9}, {615.6, 737.4}};
 /// The same candles on the chandelier in the room, which is the close-up's drawn at this size.
@@ -161,7 +162,11 @@ WindowCloseUp::WindowCloseUp(PropLayer& room)
       patterns(closeUp.family("window_pattern_youse_%dpck.png", Places(5, paneAt), hidden)),
       dust(closeUp.sprite("windod_dust_popuppck.png", {385.2, 580.5})),
       paintingFrame(room.sprite("window_popup123pck.png", screenCentre, {.z = overTheStatue, .hidden = true})),
-      drops(room.copies("spray_droppck.png", dropPlaces, {.z = overTheStatue, .opacity = 0})) {
+      drops(room.copies("spray_droppck.png", dropPlaces, {.z = overTheStatue, .opacity = 0})),
+      thumbnailTray{room.sprite("thumb_penalpck.png", {392, -395.4}, {.z = overTheStatue}), toTheTop},
+      thumbnails(room.family("window_pattern_thumb_%dpck.png",
+                             {{184, -399.9}, {294, -399.9}, {399, -399.9}, {504, -399.9}, {609, -399.9}},
+                             {.z = overTheStatue})) {
   for (Sprite& pattern : patterns) pattern.setGlobalZ(2);
 }
 

@@ -75,6 +75,8 @@ struct WindowCloseUp {
   // These lie in the room, over the close-up.
   Sprite& paintingFrame;
   Sprites drops;
+  Tray thumbnailTray;
+  Sprites thumbnails;  ///< of the patterns, on the tray
 };
 
 struct BowlCloseUp {
