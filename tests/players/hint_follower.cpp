@@ -106,35 +106,36 @@ class HintFollower {
 
   void fail(int step, const std::string& why) { failures_.push_back(std::to_string(step) + ": " + why); }
 
-  /// What the screen shows where the finger is about to go down, and all that is drawn under it there, as it is.
+  /// All that is drawn where the finger is about to go down, as it is, and whether the child sees it there.
   struct Touch {
     struct Under {
       const Sprite* sprite;
       std::string picture;
       Vec2 centre;
       int opacity;
+      const Sprite* hider;
     };
-    Vec2 point;
-    const Sprite* seen = nullptr;
     std::vector<Under> under;  ///< topmost first
   };
 
   Touch lookAt(Vec2 point) const {
     const Sight sight(game_, Pictures::in(game_.assets()));
-    Touch touch{point, sight.at(point), {}};
+    const Sprite* top = sight.at(point);
+    Touch touch;
     const auto shown = game_.shown();
     for (auto sprite = shown.rbegin(); sprite != shown.rend(); ++sprite) {
       // What is already on its way beneath, as a pulse or a wriggle, tells nothing by changing.
-      const bool beneath = *sprite != touch.seen;
-      if (isUnseen(**sprite) || (beneath && (*sprite)->isRunning()) || !sight.isDrawnAt(**sprite, point)) continue;
-      touch.under.push_back(
-          {*sprite, (*sprite)->picture(), harness::screenBox(**sprite).centre(), (*sprite)->displayedOpacity()});
+      if (isUnseen(**sprite) || (*sprite != top && (*sprite)->isRunning()) || !sight.isDrawnAt(**sprite, point)) {
+        continue;
+      }
+      touch.under.push_back({*sprite, (*sprite)->picture(), harness::screenBox(**sprite).centre(),
+                             (*sprite)->displayedOpacity(), sight.hiderOf(**sprite, point)});
     }
     return touch;
   }
 
-  /// The finger takes what the screen showed where it went down, or a part of it: a picture drawn under that, which
-  /// has since gone, faded, changed or moved while what was seen stayed as it was, was taken unseen.
+  /// The finger takes what the child sees where it went down: the topmost picture there that has since gone, faded,
+  /// changed or moved must not have been hidden.
   void expectToTakeWhatIsSeen(int step, const Touch& touch, const char* gesture) {
     for (const Touch::Under& under : touch.under) {
       const Sprite& sprite = *under.sprite;
@@ -142,10 +143,9 @@ class HintFollower {
                             sprite.displayedOpacity() != under.opacity ||
                             length(harness::screenBox(sprite).centre() - under.centre) > 0.5f;
       if (!answered) continue;
-      if (touch.seen != nullptr && isPartOf(*touch.seen, sprite)) return;
-      const std::string seen = touch.seen != nullptr ? touch.seen->picture() : "nothing";
-      return fail(step,
-                  std::string(gesture) + " " + under.picture + ", which " + seen + " covers where the hint starts");
+      if (under.hider == nullptr) return;
+      return fail(step, std::string(gesture) + " " + under.picture + ", which " + under.hider->picture() +
+                            " covers where the hint starts");
     }
   }
 

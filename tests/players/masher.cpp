@@ -113,8 +113,7 @@ Vec2 Masher::somethingInPlay() {
   const Sight sight(game_, Pictures::in(game_.assets()));
   std::erase_if(things, [&sight](const Sprite* thing) {
     const Vec2 centre = harness::screenBox(*thing).centre();
-    const Sprite* seen = sight.at(centre);
-    return !harness::screen.contains(centre) || seen == nullptr || !isPartOf(*seen, *thing);
+    return !harness::screen.contains(centre) || !sight.isSeenAt(*thing, centre);
   });
   if (things.empty()) return anywhere();
   return harness::screenBox(*things[below(static_cast<int>(things.size()))]).centre();

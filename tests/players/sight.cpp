@@ -55,25 +55,26 @@ const Sprite* Sight::at(Vec2 point) const {
   return nullptr;
 }
 
-bool Sight::isDrawnOver(const Sprite& above, const Sprite& below) const {
-  const auto order = [this](const Sprite& sprite) {
-    return std::ranges::find(drawn_, &sprite, &Drawn::sprite) - drawn_.begin();
-  };
-  return order(above) > order(below);
-}
-
 bool Sight::isKnown(const Sprite& sprite) const {
   const Alpha* alpha = pictures_.of(sprite.picture());
   return alpha != nullptr && dynamic_cast<const engine::Bar*>(&sprite) == nullptr &&
          sprite.size().width == static_cast<float>(alpha->width());
 }
 
+const Sprite* Sight::hiderOf(const Sprite& thing, Vec2 point) const {
+  for (auto drawn = drawn_.rbegin(); drawn != drawn_.rend() && drawn->sprite != &thing; ++drawn) {
+    const Sprite& over = *drawn->sprite;
+    const bool hides = pictures_.alphaAt(over, point) * over.displayedOpacity() >= hiding * 255;
+    if (drawn->box.contains(point) && hides && !isPartOf(over, thing)) return &over;
+  }
+  return nullptr;
+}
+
 bool Sight::isSeenAt(const Sprite& thing, Vec2 point) const {
-  const Sprite* seen = at(point);
-  if (seen != nullptr && isPartOf(*seen, thing)) return true;
-  // A picture whose pixels are not known is seen wherever nothing is drawn over it.
-  return !isKnown(thing) && harness::screenBox(thing).contains(point) &&
-         (seen == nullptr || !isDrawnOver(*seen, thing));
+  if (std::ranges::find(drawn_, &thing, &Drawn::sprite) == drawn_.end()) return false;
+  // A picture whose pixels are not known, as a bar, counts as drawn all over its box.
+  const bool drawn = isKnown(thing) ? isDrawnAt(thing, point) : harness::screenBox(thing).contains(point);
+  return drawn && hiderOf(thing, point) == nullptr;
 }
 
 std::optional<Vec2> Sight::nearest(Vec2 from, const std::function<bool(Vec2)>& holds) {
@@ -115,8 +116,9 @@ std::string Sight::whyNotSeen(const Sprite& thing, Vec2 aim) const {
   const auto drawn = drawnNear(thing, aim);
   if (!drawn)
     return thing.picture() + " is not drawn within " + std::to_string(static_cast<int>(reach)) + " of " + place(aim);
-  const Sprite* seen = at(*drawn);
-  return thing.picture() + " at " + place(*drawn) + " is covered by " + (seen != nullptr ? seen->picture() : "nothing");
+  const Sprite* hider = hiderOf(thing, *drawn);
+  return thing.picture() + " at " + place(*drawn) + " is covered by " +
+         (hider != nullptr ? hider->picture() : "nothing");
 }
 
 Vec2 touchPointOf(const harness::Game& game, const Sprite& thing, Vec2 aim) {

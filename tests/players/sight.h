@@ -31,8 +31,10 @@ class Sight {
   const Sprite* at(Vec2 point) const;
   /// Whether a sprite shows opaque at a point, whatever lies over it.
   bool isDrawnAt(const Sprite& sprite, Vec2 point) const;
-  /// Whether one sprite is drawn after another.
-  bool isDrawnOver(const Sprite& above, const Sprite& below) const;
+  /// Whether a child sees a thing at a point: it is drawn there, and nothing but its parts hides it there.
+  bool isSeenAt(const Sprite& thing, Vec2 point) const;
+  /// What hides a thing at a point, drawn over it there, or null.
+  const Sprite* hiderOf(const Sprite& thing, Vec2 point) const;
 
   /// The part of the screen in which a thing is drawn, as far as it is on the screen; none if it is drawn off it.
   std::optional<Box> drawnPart(const Sprite& thing) const;
@@ -46,6 +48,9 @@ class Sight {
 
   /// How far from where she aims a child still touches a thing.
   static constexpr float reach = 60;
+  /// What is drawn at three quarters or more hides what lies under it; through a fainter picture, as water or glass,
+  /// it shows.
+  static constexpr int hiding = 192;
 
  private:
   struct Drawn {
@@ -53,7 +58,6 @@ class Sight {
     Box box;
   };
 
-  bool isSeenAt(const Sprite& thing, Vec2 point) const;
   std::optional<Vec2> drawnNear(const Sprite& thing, Vec2 aim) const;
   /// Whether a picture's pixels are known, as a bar's or a text's are not.
   bool isKnown(const Sprite& sprite) const;

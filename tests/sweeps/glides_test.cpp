@@ -290,16 +290,16 @@ class GlideSweep : public Sweep {
     return Box{-side / 2, -side / 2, side / 2, side / 2}.moved(box.centre());
   }
 
-  /// What the screen shows within a fingertip of a point, topmost first.
+  /// The pictures that a child sees within a fingertip of a point, topmost first.
   std::vector<const Sprite*> nearby(Vec2 point) {
     const players::Sight sight(game_, pictures_);
     std::vector<const Sprite*> found;
-    for (const Vec2 offset : fingertip) {
-      const Sprite* seen = sight.at(point + offset);
-      if (seen != nullptr && std::ranges::find(found, seen) == found.end()) found.push_back(seen);
+    for (const Sprite* sprite : topmostFirst(game_.shown())) {
+      if (isUnseen(*sprite)) continue;
+      const bool seen =
+          std::ranges::any_of(fingertip, [&](Vec2 offset) { return sight.isSeenAt(*sprite, point + offset); });
+      if (seen) found.push_back(sprite);
     }
-    std::ranges::sort(found,
-                      [&sight](const Sprite* one, const Sprite* other) { return sight.isDrawnOver(*one, *other); });
     return found;
   }
 
