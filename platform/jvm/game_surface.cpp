@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <string>
 
 #include "app/entry.h"
@@ -36,6 +37,16 @@ auto onView(JNIEnv* java, Call call) {
     java->ThrowNew(java->FindClass("java/lang/IllegalStateException"), error.what());
     return decltype(call(theView()))();
   }
+}
+
+/// A host's method that the game calls may call in again on the same thread.
+std::recursive_mutex turn;
+
+/// The same, one call at a time: the activity's pause and resume may come from the UI thread while a frame is drawn.
+template <class Call>
+auto inTurn(JNIEnv* java, Call call) {
+  const std::scoped_lock one(turn);
+  return onView(java, call);
 }
 
 void touch(JNIEnv* java, JavaView::Touch phase, jint pointer, jfloat x, jfloat y) {
@@ -71,29 +82,29 @@ JNIEXPORT jstring JNICALL Java_org_tidycastle_engine_GameSurface_activityClass(J
 
 JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_onSurfaceCreated(JNIEnv* java, jclass, jint width,
                                                                                jint height) {
-  onView(java, [&](JavaView& view) { view.surfaceCreated(width, height); });
+  inTurn(java, [&](JavaView& view) { view.surfaceCreated(width, height); });
 }
 
 JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_onSurfaceChanged(JNIEnv* java, jclass, jint width,
                                                                                jint height) {
-  onView(java, [&](JavaView& view) { view.surfaceChanged(width, height); });
+  inTurn(java, [&](JavaView& view) { view.surfaceChanged(width, height); });
 }
 
 JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_onSurfaceLost(JNIEnv* java, jclass) {
-  onView(java, [](JavaView& view) { view.surfaceLost(); });
+  inTurn(java, [](JavaView& view) { view.surfaceLost(); });
 }
 
 JNIEXPORT jboolean JNICALL Java_org_tidycastle_engine_GameSurface_onDrawFrame(JNIEnv* java, jclass, jlong time) {
-  return onView(java, [&](JavaView& view) { return view.drawFrame(time) ? JNI_TRUE : JNI_FALSE; });
+  return inTurn(java, [&](JavaView& view) { return view.drawFrame(time) ? JNI_TRUE : JNI_FALSE; });
 }
 
 JNIEXPORT jboolean JNICALL Java_org_tidycastle_engine_GameSurface_frameChanged(JNIEnv* java, jclass) {
-  return onView(java, [](const JavaView& view) { return view.frameChanged() ? JNI_TRUE : JNI_FALSE; });
+  return inTurn(java, [](const JavaView& view) { return view.frameChanged() ? JNI_TRUE : JNI_FALSE; });
 }
 
 JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_swapChangedFramesOnly(JNIEnv* java, jclass,
                                                                                     jboolean only) {
-  onView(java, [&](JavaView& view) { view.swapChangedFramesOnly(only == JNI_TRUE); });
+  inTurn(java, [&](JavaView& view) { view.swapChangedFramesOnly(only == JNI_TRUE); });
 }
 
 JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_onTouchBegan(JNIEnv* java, jclass, jint pointer, jfloat x,
@@ -121,11 +132,11 @@ JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_onKeyReleased(JNIE
 }
 
 JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_onPause(JNIEnv* java, jclass) {
-  onView(java, [](JavaView& view) { view.setPaused(true); });
+  inTurn(java, [](JavaView& view) { view.setPaused(true); });
 }
 
 JNIEXPORT void JNICALL Java_org_tidycastle_engine_GameSurface_onResume(JNIEnv* java, jclass) {
-  onView(java, [](JavaView& view) { view.setPaused(false); });
+  inTurn(java, [](JavaView& view) { view.setPaused(false); });
 }
 
 }  // extern "C"

@@ -16,6 +16,24 @@ namespace {
 
 bool isContextCurrent() { return eglGetCurrentContext() != EGL_NO_CONTEXT; }
 
+/// The game draws on framebuffers of its own and on the screen's; the host may draw, clear or read in the context
+/// between its calls, and must find there what it had bound.
+class FramebufferLeftAsFound {
+ public:
+  FramebufferLeftAsFound() {
+    if (found_) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
+  }
+  FramebufferLeftAsFound(const FramebufferLeftAsFound&) = delete;
+  FramebufferLeftAsFound& operator=(const FramebufferLeftAsFound&) = delete;
+  ~FramebufferLeftAsFound() {
+    if (found_) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
+  }
+
+ private:
+  bool found_ = isContextCurrent();
+  GLint framebuffer_ = 0;
+};
+
 /// The renderer may keep a picture of the whole screen, and paints it through a viewport.
 void checkSurface(int width, int height) {
   if (!isContextCurrent()) throw std::runtime_error("no GL context is current");
@@ -37,6 +55,7 @@ void checkSurface(int width, int height) {
 JavaView::JavaView(engine::Application& game, std::filesystem::path assets) : game_(game), assets_(std::move(assets)) {}
 
 void JavaView::surfaceCreated(int width, int height) {
+  const FramebufferLeftAsFound kept;
   checkSurface(width, height);
   if (runner_) {
     // The context may be new, and hold nothing of the game.
@@ -49,7 +68,14 @@ void JavaView::surfaceCreated(int width, int height) {
 }
 
 void JavaView::surfaceChanged(int width, int height) {
+  const FramebufferLeftAsFound kept;
   checkSurface(width, height);
+  // The game starts only from a created surface, which is also how it hears that a context may be new.
+  if (!runner_ && !startsAtFirstSize_ && !hasEnded_) {
+    throw std::runtime_error(
+        "no surface has been created: call onSurfaceCreated before onSurfaceChanged, and again in each new GL "
+        "context");
+  }
   takeSurface(width, height);
 }
 
@@ -62,7 +88,13 @@ void JavaView::takeSurface(int width, int height) {
     fit(width, height);
   } else if (hasSurface_ && startsAtFirstSize_) {
     // Not before: the game measures the screen as it starts.
-    start();
+    try {
+      start();
+    } catch (const std::exception& refusal) {
+      cannotStart_ = refusal.what();
+      throw;
+    }
+    cannotStart_.reset();
     startsAtFirstSize_ = false;
     fit(width, height);
     runner_->launch();
@@ -73,6 +105,7 @@ void JavaView::takeSurface(int width, int height) {
 }
 
 void JavaView::surfaceLost() {
+  const FramebufferLeftAsFound kept;
   keepCanvases();
   hasSurface_ = false;
   listen();
@@ -81,7 +114,12 @@ void JavaView::surfaceLost() {
 bool JavaView::drawFrame(std::int64_t nanoseconds) {
   frameChanged_ = false;
   if (hasEnded_) return false;
+  // A host that goes on drawing would otherwise show nothing for good, and never hear why.
+  if (cannotStart_) {
+    throw std::runtime_error("the game cannot run, since its first surface was refused: " + *cannotStart_);
+  }
   if (!runner_ || !hasSurface_ || paused_) return true;
+  const FramebufferLeftAsFound kept;
   if (!isContextCurrent()) {
     // The host may show whatever its buffer then holds.
     runner_->renderer().repaintAll();
@@ -105,11 +143,20 @@ bool JavaView::drawFrame(std::int64_t nanoseconds) {
 }
 
 void JavaView::setPaused(bool paused) {
+  const FramebufferLeftAsFound kept;
+  // What the child has painted lives only in the context until the pause reads it back.
+  const bool paintingStaysInContext = paused && !paused_ && runner_ && hasSurface_ && !isContextCurrent();
   paused_ = paused;
   lastFrame_.reset();
   listen();
   if (!runner_) return;
   runner_->setInBackground(paused);
+  if (paintingStaysInContext) {
+    throw std::runtime_error(
+        "no GL context is current, so the game has paused but cannot keep what the child has painted if the context "
+        "goes: call onPause on the drawing thread while its context is still current, as through the view's "
+        "queueEvent before its own onPause");
+  }
   if (paused) keepCanvases();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/headless/input_inbox.h"
 #include "platform/sdl/controls.h"
@@ -11,6 +12,7 @@ namespace platform {
 
 /// The game as a Java view shows it. The view brings the GL context and the clock, on the one thread that draws, and
 /// passes on what it hears, from any thread; in pixels, from the view's upper left corner, as the view reports them.
+/// Each call that touches the context leaves bound the framebuffer that was bound when it came.
 class JavaView {
  public:
   using Touch = InputInbox::Touch;
@@ -24,13 +26,13 @@ class JavaView {
   /// context can hold. A side of 0 is one that the view does not know yet: nothing is drawn until a call gives both.
   void surfaceCreated(int width, int height);
   /// A new size, or a new surface in the same GL context, which a view that keeps its context tells of so alone. Either
-  /// is painted whole at the next frame. Refused as `surfaceCreated` refuses.
+  /// is painted whole at the next frame. Refused as `surfaceCreated` refuses, and before the first `surfaceCreated`.
   void surfaceChanged(int width, int height);
   /// The surface is going, with its GL context current or not. Nothing is drawn until a surface comes again.
   void surfaceLost();
   /// `nanoseconds` is the moment of the frame, on any clock that runs steadily. Returns false once the game has ended,
   /// which lets go of everything and silences it. Refuses a frame without a current GL context, and then draws the
-  /// next in full.
+  /// next in full; and every frame after a first surface that could not start the game, until one does.
   bool drawFrame(std::int64_t nanoseconds);
   /// Whether the frame that `drawFrame` drew last may differ from the one before it; not if it drew nothing.
   bool frameChanged() const { return frameChanged_; }
@@ -44,7 +46,8 @@ class JavaView {
   void keyReleased(int key) {
     if (key == backKey) inbox_.keyReleased();
   }
-  /// Pauses before it does anything that could fail.
+  /// Pauses before it does anything that could fail. A pause while the game has a surface needs its GL context current,
+  /// to read back what the child has painted, and is refused without it; a resume needs none.
   void setPaused(bool paused);
 
  private:
@@ -68,9 +71,10 @@ class JavaView {
   bool paused_ = false;
   bool mayHaveLostContext_ = false;
   Runner::Swap swap_ = Runner::Swap::Always;
-  bool frameChanged_ = false;              ///< by the last call of `drawFrame`
-  bool hasEnded_ = false;                  ///< until the next surface starts the game again
-  std::optional<std::int64_t> lastFrame_;  ///< none yet since the game began or came back
+  bool frameChanged_ = false;               ///< by the last call of `drawFrame`
+  bool hasEnded_ = false;                   ///< until the next surface starts the game again
+  std::optional<std::string> cannotStart_;  ///< why the first surface was refused, until one starts the game
+  std::optional<std::int64_t> lastFrame_;   ///< none yet since the game began or came back
 };
 
 }  // namespace platform

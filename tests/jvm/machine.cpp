@@ -15,6 +15,7 @@ namespace {
 
 std::string complaints;
 JNIEnv* mainThread = nullptr;
+std::filesystem::path gameLibrary = TIDY_GAME_LIBRARY;
 
 jint JNICALL overhear(FILE* /*stream*/, const char* format, va_list arguments) {
   std::array<char, 1024> line{};
@@ -25,6 +26,8 @@ jint JNICALL overhear(FILE* /*stream*/, const char* format, va_list arguments) {
 }
 
 }  // namespace
+
+void loadGameFrom(std::filesystem::path library) { gameLibrary = std::move(library); }
 
 JavaVM& machine() {
   static JavaVM* const started = [] {
@@ -41,7 +44,7 @@ JavaVM& machine() {
     registerOffscreenGl(*mainThread);
     registerMusic(*mainThread);
     platform::JavaHost(*mainThread, "testhost/Recorder", "")
-        .tell(app::Host::Class::Ads, "startHost", {TIDY_HOST_CLASS_PATH, TIDY_ACTIVITY_CLASS, TIDY_GAME_LIBRARY});
+        .tell(app::Host::Class::Ads, "startHost", {TIDY_HOST_CLASS_PATH, TIDY_ACTIVITY_CLASS, gameLibrary.string()});
     return created;
   }();
   return *started;

@@ -2,9 +2,13 @@
 
 #include <jni.h>
 
+#include <filesystem>
 #include <string>
 
 namespace testjava {
+
+/// The library that the machine's host loads, if not the build's own: only before the machine has started.
+void loadGameFrom(std::filesystem::path library);
 
 /// The one machine that a process may have, checking every JNI call, with the test host started and the game loaded
 /// by its activity class.

@@ -38,40 +38,11 @@ bool makeContextAndSurface(jint width, jint height) {
   return current.context != EGL_NO_CONTEXT && makeSurface(width, height);
 }
 
-/// Red, green, blue, alpha, depth, stencil and samples, as the game asks for them.
 jboolean JNICALL open(JNIEnv* java, jclass /*owner*/, jint width, jint height, jintArray attributes) {
-  std::array<jint, 7> bits{};
+  SurfaceBits bits{};
   if (java->GetArrayLength(attributes) != static_cast<jsize>(bits.size())) return JNI_FALSE;
   java->GetIntArrayRegion(attributes, 0, bits.size(), bits.data());
-  current.display = surfaceless();
-  if (current.display == EGL_NO_DISPLAY || eglInitialize(current.display, nullptr, nullptr) == EGL_FALSE) {
-    return JNI_FALSE;
-  }
-  const std::array<EGLint, 19> wanted{EGL_SURFACE_TYPE,
-                                      EGL_PBUFFER_BIT,
-                                      EGL_RENDERABLE_TYPE,
-                                      EGL_OPENGL_ES2_BIT,
-                                      EGL_RED_SIZE,
-                                      bits[0],
-                                      EGL_GREEN_SIZE,
-                                      bits[1],
-                                      EGL_BLUE_SIZE,
-                                      bits[2],
-                                      EGL_ALPHA_SIZE,
-                                      bits[3],
-                                      EGL_DEPTH_SIZE,
-                                      bits[4],
-                                      EGL_STENCIL_SIZE,
-                                      bits[5],
-                                      EGL_SAMPLES,
-                                      bits[6],
-                                      EGL_NONE};
-  EGLint found = 0;
-  if (eglChooseConfig(current.display, wanted.data(), &current.config, 1, &found) == EGL_FALSE || found == 0) {
-    return JNI_FALSE;
-  }
-  eglBindAPI(EGL_OPENGL_ES_API);
-  return makeContextAndSurface(width, height) ? JNI_TRUE : JNI_FALSE;
+  return openOffscreenGl(width, height, bits) ? JNI_TRUE : JNI_FALSE;
 }
 
 /// Loses the surface and its context, with everything in it, and makes new ones current.
@@ -139,6 +110,38 @@ jintArray JNICALL pixels(JNIEnv* java, jclass /*owner*/) {
 }
 
 }  // namespace
+
+bool openOffscreenGl(int width, int height, const SurfaceBits& bits) {
+  current.display = surfaceless();
+  if (current.display == EGL_NO_DISPLAY || eglInitialize(current.display, nullptr, nullptr) == EGL_FALSE) {
+    return false;
+  }
+  const std::array<EGLint, 19> wanted{EGL_SURFACE_TYPE,
+                                      EGL_PBUFFER_BIT,
+                                      EGL_RENDERABLE_TYPE,
+                                      EGL_OPENGL_ES2_BIT,
+                                      EGL_RED_SIZE,
+                                      bits[0],
+                                      EGL_GREEN_SIZE,
+                                      bits[1],
+                                      EGL_BLUE_SIZE,
+                                      bits[2],
+                                      EGL_ALPHA_SIZE,
+                                      bits[3],
+                                      EGL_DEPTH_SIZE,
+                                      bits[4],
+                                      EGL_STENCIL_SIZE,
+                                      bits[5],
+                                      EGL_SAMPLES,
+                                      bits[6],
+                                      EGL_NONE};
+  EGLint found = 0;
+  if (eglChooseConfig(current.display, wanted.data(), &current.config, 1, &found) == EGL_FALSE || found == 0) {
+    return false;
+  }
+  eglBindAPI(EGL_OPENGL_ES_API);
+  return makeContextAndSurface(width, height);
+}
 
 void registerOffscreenGl(JNIEnv& java) {
   std::array<char, 5> openName{"open"};

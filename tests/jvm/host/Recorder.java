@@ -22,9 +22,12 @@ public class Recorder {
   private static final List<WeakReference<Object>> watched = new ArrayList<>();
   private static String answer;
   private static boolean throwing;
+  private static Thread meanwhile;
+  private static boolean meanwhileWaited;
 
   public static void note(String call) {
     calls.add(call);
+    if (meanwhile != null) runMeanwhile();
     if (throwing) {
       throwing = false;
       throw watch(new IllegalStateException(call));
@@ -82,6 +85,30 @@ public class Recorder {
     method.setAccessible(true);
     method.invoke(null, (Object[]) arguments);
   }
+  /**
+   * Starts the thread during the game's next call of a host's method, in the middle of a frame, and gives it a while to
+   * finish before the call returns.
+   */
+  public static void startDuringNextCall(Thread thread) {
+    meanwhile = thread;
+    meanwhileWaited = false;
+  }
+
+  /** Whether the thread has been started, and had not finished when the call returned. */
+  public static boolean startedAndWaited() { return meanwhile == null && meanwhileWaited; }
+
+  private static void runMeanwhile() {
+    final Thread thread = meanwhile;
+    meanwhile = null;
+    thread.start();
+    try {
+      thread.join(200);
+    } catch (InterruptedException interrupted) {
+      throw new AssertionError(interrupted);
+    }
+    meanwhileWaited = thread.isAlive();
+  }
+
   public static void answerWith(String text) { answer = text; }
   static void answerWithNull() { answer = null; }
   static void throwFromNextCall() { throwing = true; }

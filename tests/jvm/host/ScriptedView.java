@@ -147,20 +147,78 @@ final class ScriptedView {
     refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no GL context is current");
     refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT), "no GL context is current");
     expect(OffscreenGl.makeCurrent(), "the context cannot be made current again");
-    final Throwable[] elsewhere = new Throwable[1];
-    final Thread other = new Thread(() -> elsewhere[0] = failureOf(() -> GameSurface.onDrawFrame(now)));
-    other.start();
-    try {
-      other.join();
-    } catch (InterruptedException interrupted) {
-      throw new AssertionError(interrupted);
-    }
-    expect(elsewhere[0] != null && elsewhere[0].getMessage().contains("no GL context is current"),
-        "a frame from a thread without the context is refused: " + elsewhere[0]);
+    final Throwable elsewhere = failureOnAnotherThread(() -> GameSurface.onDrawFrame(now));
+    expect(elsewhere != null && elsewhere.getMessage().contains("no GL context is current"),
+        "a frame from a thread without the context is refused: " + elsewhere);
 
     OffscreenGl.blacken();
     expect(draw(0), "the game goes on");
     expect(Arrays.equals(screen(), shown), "the next frame draws the whole screen as it was");
+  }
+
+  /** A surface changed before any was created is refused; created first, it starts the game. */
+  static void changedBeforeCreated() {
+    expect(OffscreenGl.open(WIDTH, HEIGHT, GameSurface.contextAttributes()), "no GL context");
+    GameSurface.onResume();
+    refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT), "call onSurfaceCreated before onSurfaceChanged");
+    expect(draw(FRAME) && !GameSurface.frameChanged() && heard.isEmpty(), "nothing has started");
+    GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
+    GameSurface.onSurfaceChanged(WIDTH, HEIGHT);
+    expect(draw(FRAME) && GameSurface.frameChanged() && !isBlack(screen()), "the splash is drawn");
+  }
+
+  /**
+   * Without the assets folder beside the library, the first surface with a size is refused, and so is every frame
+   * after it, each saying why, however often the host tries again.
+   */
+  static void withoutAssets() {
+    expect(OffscreenGl.open(WIDTH, HEIGHT, GameSurface.contextAttributes()), "no GL context");
+    GameSurface.onResume();
+    GameSurface.onSurfaceCreated(0, 0);
+    expect(draw(FRAME), "the game waits for a size");
+    refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT), "no assets folder at ");
+    for (int frame = 0; frame < 3; ++frame) {
+      refused(() -> GameSurface.onDrawFrame(now += FRAME), "the game cannot run, since its first surface was refused");
+    }
+    refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no assets folder at ");
+    refused(() -> GameSurface.onDrawFrame(now += FRAME), "no assets folder at ");
+  }
+
+  /**
+   * A resume may come from a thread without the GL context, such as the UI thread; so may a pause while the game has
+   * no surface. One while it has a surface pauses the game but is refused, since what the child has painted cannot be
+   * read back there. Either waits for a frame that is being drawn to end.
+   */
+  static void pauseAndResumeFromAnotherThread() throws InterruptedException {
+    start();
+    pass(1);
+    expect(Music.isHeard(), "the music plays");
+    final Throwable[] pause = new Throwable[1];
+    final Thread ui = new Thread(() -> pause[0] = failureOf(GameSurface::onPause));
+    Recorder.startDuringNextCall(ui);
+    for (int frame = 0; !Recorder.startedAndWaited(); ++frame) {
+      expect(frame < 600, "a pause from another thread during a frame waits for the frame to end");
+      draw(FRAME);
+    }
+    ui.join();
+    expect(pause[0] instanceof IllegalStateException && pause[0].getMessage().contains("no GL context is current")
+            && pause[0].getMessage().contains("call onPause on the drawing thread"),
+        "a pause from another thread is refused: " + pause[0]);
+    expect(!Music.isHeard(), "the game has paused all the same");
+    expect(draw(FRAME) && !GameSurface.frameChanged(), "and stands still");
+
+    expect(failureOnAnotherThread(GameSurface::onResume) == null, "a resume from another thread is taken");
+    expect(Music.isHeard(), "the music plays again");
+    final int[] resumed = screen();
+    pass(1);
+    expect(!Arrays.equals(screen(), resumed), "the game has gone on");
+
+    GameSurface.onSurfaceLost();
+    expect(failureOnAnotherThread(GameSurface::onPause) == null, "without a surface, a pause has nothing to keep");
+    expect(!Music.isHeard(), "and silences the game");
+    expect(failureOnAnotherThread(GameSurface::onResume) == null, "a resume is taken");
+    GameSurface.onSurfaceChanged(WIDTH, HEIGHT);
+    expect(draw(FRAME) && GameSurface.frameChanged() && Music.isHeard(), "the game comes back");
   }
 
   /**
@@ -349,6 +407,8 @@ final class ScriptedView {
     GameSurface.onSurfaceChanged(width, height);
   }
 
+  private static boolean isBlack(int[] screen) { return Arrays.stream(screen).allMatch(pixel -> pixel == 0); }
+
   /** Whether no pixel is black: all of a frame of the leave popup is painted in colour. */
   private static boolean isWhole(int[] screen) { return Arrays.stream(screen).noneMatch(pixel -> pixel == 0); }
 
@@ -532,6 +592,19 @@ final class ScriptedView {
     final Throwable failure = failureOf(call);
     expect(failure instanceof IllegalStateException && failure.getMessage().contains(why),
         "refused because " + why + ", but " + failure);
+  }
+
+  /** Runs the call on a thread of its own, which has no GL context, and returns what it threw. */
+  private static Throwable failureOnAnotherThread(Runnable call) {
+    final Throwable[] failure = new Throwable[1];
+    final Thread other = new Thread(() -> failure[0] = failureOf(call));
+    other.start();
+    try {
+      other.join();
+    } catch (InterruptedException interrupted) {
+      throw new AssertionError(interrupted);
+    }
+    return failure[0];
   }
 
   private static Throwable failureOf(Runnable call) {

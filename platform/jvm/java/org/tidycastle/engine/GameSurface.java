@@ -4,10 +4,11 @@ package org.tidycastle.engine;
  * What a Java view tells the game: its surface, its frames, its touches and keys, and the life of its activity.
  *
  * <p>All are static. Load the game's library first. Call the surface's, the frames' and the activity's methods on the
- * one thread that draws, with the surface's GL context current there; the touches, the keys, the context's attributes
- * and the classes' names may come from any thread. Positions are in pixels from the view's upper left corner, as a view
- * reports them; the game is stretched over the whole surface. A call that cannot be done throws an {@link
- * IllegalStateException} that says why, and leaves the game as it was.
+ * one thread that draws, with the surface's GL context current there; the touches, the keys, the context's attributes,
+ * the classes' names and {@link #onResume} may come from any thread. The game takes the surface's, the frames' and the
+ * activity's calls one at a time. Positions are in pixels from the view's upper left corner, as a view reports them;
+ * the game is stretched over the whole surface. A call that cannot be done throws an {@link IllegalStateException}
+ * that says why, and leaves the game as it was. Each call leaves bound the framebuffer that was bound when it came.
  */
 public final class GameSurface {
   /** The key that the game listens to. The others are the system's. */
@@ -31,13 +32,15 @@ public final class GameSurface {
    * A surface has been made, in a GL context that may be new. The first one starts the game, and so does the first
    * after the game has ended, once the surface has a size. A side of 0 is one that the view does not know yet: the game
    * waits, and draws nothing, until a call gives both. A side below 0 or larger than the GL context can hold, or a call
-   * without a current context, is refused.
+   * without a current context, is refused; so is a first surface with a size but without the game's assets folder
+   * beside the library.
    */
   public static native void onSurfaceCreated(int width, int height);
 
   /**
    * The surface has a new size, or is a new surface in the same GL context: either is painted whole in the next frame.
-   * Sizes are taken and refused as {@link #onSurfaceCreated} takes them.
+   * Sizes are taken and refused as {@link #onSurfaceCreated} takes them. Refused before the first {@link
+   * #onSurfaceCreated}.
    */
   public static native void onSurfaceChanged(int width, int height);
 
@@ -51,7 +54,7 @@ public final class GameSurface {
    * Draws the frame that is due at the given moment, in nanoseconds on a clock that runs steadily, such as {@link
    * System#nanoTime()}. Returns false once the game has ended, and the activity should then finish; the game has
    * then let go of everything and is silent. Refused without a current GL context; the next frame with one draws the
-   * whole screen.
+   * whole screen. Refused too after a first surface that could not start the game, until a surface starts it.
    */
   public static native boolean onDrawFrame(long frameTimeNanos);
 
@@ -87,9 +90,10 @@ public final class GameSurface {
   /**
    * The activity has gone to the background: the game stands still and falls silent, and the time away is never made
    * up. Call it while the GL context is still current, so that nothing is lost if the context goes while the game is
-   * away.
+   * away: without one, it is refused while the game has a surface, though the game pauses all the same.
    */
   public static native void onPause();
 
+  /** The activity has come back. On any thread, with a GL context current or not. */
   public static native void onResume();
 }
