@@ -107,8 +107,17 @@ bool Player::pressOn(const Sprite& thing, Vec2 point) {
   if (!touched) {
     // A thing not drawn near, as one flying in at the edge of the screen, is not seen there yet.
     if (!sight.isDrawnNear(thing, aim)) return false;
+    // Nor is one on its way behind another, as litter flying home behind the bin: the child waits for it to come out.
+    // One that stays where it is hidden cannot be seen.
+    const Vec2 now = harness::screenBox(thing).centre();
+    const auto before = hiddenAt_.find(&thing);
+    if (before == hiddenAt_.end() || before->second != now) {
+      hiddenAt_[&thing] = now;
+      return false;
+    }
     throw std::runtime_error("step " + std::to_string(step()) + ": " + sight.whyNotSeen(thing, aim));
   }
+  hiddenAt_.erase(&thing);
   press(*touched == aim ? point : game.room()->fromScreen(*touched));
   return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "tools/harness/game.h"
 
 namespace players {
@@ -88,6 +90,8 @@ class Player {
 
   std::function<bool()> enough_;
   Seconds deadline_{0};
+  /// Where each thing was on the screen when last found hidden where it was to be touched.
+  std::map<const Sprite*, Vec2> hiddenAt_;
   Vec2 finger_;
   int stepInHand_ = 0;
 };
