@@ -179,11 +179,14 @@ struct Homecoming {
 constexpr std::array homecomings{Homecoming({110.4, 516.5}), Homecoming({291.6, 662.5}), Homecoming({343.2, 364.2}),
                                  Homecoming({490.8, 488.6})};
 
+/// On the pink fish, which a touch there takes first of those in the bowl, clear of the purple fish's tail over it.
+constexpr Vec2 fishBackHintStart{178, 72};
+
 class FishBack : public GardenJob {
  public:
   explicit FishBack(Scenery& scenery) : GardenJob(scenery) {}
 
-  void arrive(Seconds delay) override { room.awaitDrag(delay, Step::FishGoingBack, {150, 75.7}, {314.4, 604.8}); }
+  void arrive(Seconds delay) override { room.awaitDrag(delay, Step::FishGoingBack, fishBackHintStart, {314.4, 604.8}); }
 
  private:
   Errands::Errand errand(std::size_t fish) {

@@ -75,8 +75,7 @@ class BalconyPlayer : public Player {
   /// Keeps the net's mouth on a ring for as long as there is one.
   void chaseFlies() {
     const Sprite* net = find("netpck");
-    if (net == nullptr) return;
-    press(middleOf(*net));
+    if (net == nullptr || !pressOn(*net)) return;
     while (const Sprite* ring = find("Roundpck")) {
       if (!scrubAt(ring->position() - Vec2{45, 110}, 2)) break;
     }

@@ -107,8 +107,7 @@ class BathroomPlayer : public Player {
   /// Goes to the newest dot, and back to the first when no new one comes.
   void trace() {
     const Sprite* pen = find("marker_youse");
-    if (pen == nullptr || pen->isRunning()) return;
-    press(middleOf(*pen));
+    if (pen == nullptr || pen->isRunning() || !pressOn(*pen)) return;
     for (auto dots = findAll("dotpck"); game.isPressed() && step() == static_cast<int>(Step::Tracing);) {
       scrubAt(dots.back()->position() - nib, 1);
       const auto now = findAll("dotpck");
@@ -123,7 +122,7 @@ class BathroomPlayer : public Player {
     if ((step() - static_cast<int>(Step::FirstPieceWaiting)) % 3 != 0) return;
     for (const Sprite* icon : findAll("steering_thumb")) {
       if (icon->opacity() != 255) continue;
-      press(middleOf(*icon));
+      if (!pressOn(*icon)) return;
       for (const Sprite* place : findAll("steering_place_0")) glideTo(place->position());
       return lift();
     }

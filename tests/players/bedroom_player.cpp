@@ -57,8 +57,8 @@ class BedroomPlayer : public Player {
 
   /// Holds the dress over the shelf until its silhouette comes by.
   void shelve(int dress) {
-    if (find(numbered("bed_dress_%d", dress)) == nullptr) return;
-    press(bed);
+    const Sprite* onBed = find(numbered("bed_dress_%d", dress));
+    if (onBed == nullptr || !pressOn(*onBed, bed)) return;
     scrubAt({450, 98}, 400);
     lift();
   }
@@ -66,7 +66,7 @@ class BedroomPlayer : public Player {
   void hangUp() {
     for (const Sprite* dress : findAll("panel_dress_thumb_00")) {
       if (!harness::screen.contains(dress->position())) continue;
-      press(dress->position());
+      if (!pressOn(*dress, dress->position())) return;
       if (const Sprite* silhouette = find("cabat_dress_shadow")) glideTo(silhouette->position());
       lift();
       return wait(0.6s);

@@ -4,6 +4,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "tests/players/sight.h"
+
 namespace players {
 namespace {
 
@@ -43,7 +45,7 @@ int catchEveryFall(harness::Game& game, const CatchPictures& pictures, int falls
   if (catchers.empty()) throw std::runtime_error("no " + pictures.catcher + " to pick up");
   const engine::Sprite& catcher = *catchers.front();
   const engine::Sprite& catchBox = catchBoxOf(game, catcher);
-  game.down(catcher.position());
+  game.down(touchPointOf(game, catcher, catcher.position()));
   const int inHand = game.room()->step();
   std::set<const engine::Sprite*> served;
   int moves = 0;

@@ -49,10 +49,11 @@ class GardenPlayer : public Player {
 
   /// Picks up something that still lies at the start, and takes it to the rings that show.
   void runErrand(const std::string& stem, const Box& start) {
-    const auto places = placesOf(stem);
-    const auto waiting = std::ranges::find_if(places, [&start](Vec2 place) { return start.contains(place); });
-    if (waiting == places.end()) return;
-    press(*waiting);
+    const auto things = findAll(stem);
+    const auto waiting =
+        std::ranges::find_if(things, [&start](const Sprite* thing) { return start.contains(thing->position()); });
+    if (waiting == things.end()) return;
+    if (!pressOn(**waiting, (*waiting)->position())) return;
     for (const Vec2 ring : placesOf("Roundpck")) glideTo(ring);
     lift();
   }
@@ -71,8 +72,7 @@ class GardenPlayer : public Player {
   /// Keeps the bowl moving under the lowest drop that can still be caught.
   void catchHoney() {
     const Sprite* bowl = find("bowl_honeypck");
-    if (bowl == nullptr) return;
-    press(middleOf(*bowl));
+    if (bowl == nullptr || !pressOn(*bowl)) return;
     for (float x = bowl->position().x; scrubAt({x, 91}, 2);) {
       auto drops = placesOf("honey_drop");
       std::erase_if(drops, [](Vec2 drop) { return drop.y < 80; });

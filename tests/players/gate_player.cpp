@@ -64,8 +64,7 @@ class GatePlayer : public Player {
   /// Keeps the bristles on whichever leaf lies furthest to the left.
   void sweep() {
     const Sprite* broom = find("Broom_thumb");
-    if (broom == nullptr) return;
-    press(middleOf(*broom));
+    if (broom == nullptr || !pressOn(*broom)) return;
     for (auto leaves = findAll("Leaf5"); !leaves.empty(); leaves = findAll("Leaf5")) {
       const Sprite* last = *std::ranges::min_element(leaves, {}, [](const Sprite* leaf) { return leaf->position().x; });
       if (!scrubAt(last->position() + Vec2{-5, 140}, 4)) break;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "tests/players/look.h"
+#include "tests/players/sight.h"
 
 namespace players {
 namespace {
@@ -103,7 +104,50 @@ class HintFollower {
     return followed_.insert({game_.room()->step(), rounded(start_), rounded(end)}).second;
   }
 
-  void fail(int step, const char* why) { failures_.push_back(std::to_string(step) + ": " + why); }
+  void fail(int step, const std::string& why) { failures_.push_back(std::to_string(step) + ": " + why); }
+
+  /// All that is drawn where the finger is about to go down, as it is, and whether the child sees it there.
+  struct Touch {
+    struct Under {
+      const Sprite* sprite;
+      std::string picture;
+      Vec2 centre;
+      int opacity;
+      const Sprite* hider;
+    };
+    std::vector<Under> under;  ///< topmost first
+  };
+
+  Touch lookAt(Vec2 point) const {
+    const Sight sight(game_, Pictures::in(game_.assets()));
+    const Sprite* top = sight.at(point);
+    Touch touch;
+    const auto shown = game_.shown();
+    for (auto sprite = shown.rbegin(); sprite != shown.rend(); ++sprite) {
+      // What is already on its way beneath, as a pulse or a wriggle, tells nothing by changing.
+      if (isUnseen(**sprite) || (*sprite != top && (*sprite)->isRunning()) || !sight.isDrawnAt(**sprite, point)) {
+        continue;
+      }
+      touch.under.push_back({*sprite, (*sprite)->picture(), harness::screenBox(**sprite).centre(),
+                             (*sprite)->displayedOpacity(), sight.hiderOf(**sprite, point)});
+    }
+    return touch;
+  }
+
+  /// The finger takes what the child sees where it went down: the topmost picture there that has since gone, faded,
+  /// changed or moved must not have been hidden.
+  void expectToTakeWhatIsSeen(int step, const Touch& touch, const char* gesture) {
+    for (const Touch::Under& under : touch.under) {
+      const Sprite& sprite = *under.sprite;
+      const bool answered = !harness::isShown(sprite) || sprite.picture() != under.picture ||
+                            sprite.displayedOpacity() != under.opacity ||
+                            length(harness::screenBox(sprite).centre() - under.centre) > 0.5f;
+      if (!answered) continue;
+      if (under.hider == nullptr) return;
+      return fail(step, std::string(gesture) + " " + under.picture + ", which " + under.hider->picture() +
+                            " covers where the hint starts");
+    }
+  }
 
   /// Whether a step other than these was written since the event numbered `first`.
   bool stepWrittenSince(std::size_t first, std::initializer_list<int> besides) const {
@@ -132,6 +176,7 @@ class HintFollower {
     if (!isNew(end)) return;
     const int waiting = game_.room()->step();
     const std::size_t firstEvent = game_.events().size();
+    const Touch touch = lookAt(start_);
     act(&harness::Game::down, start_);
     if (pointer_.isVisible()) {
       act(&harness::Game::up);
@@ -145,6 +190,7 @@ class HintFollower {
       return start_ + (end - start_) * (static_cast<float>(move) / static_cast<float>(slide));
     };
     act(&harness::Game::move, along(1));
+    expectToTakeWhatIsSeen(waiting, touch, "takes");
     const Look before(game_, {&pointer_, tapHand_});
     for (int move = 2; move <= slide; ++move) act(&harness::Game::move, along(move));
     for (int move = 0; move < rubMoves; ++move) act(&harness::Game::move, end + Vec2{move % 2 == 0 ? rubWidth : 0, 0});
@@ -164,12 +210,14 @@ class HintFollower {
     const int waiting = game_.room()->step();
     const std::size_t firstEvent = game_.events().size();
     const Look before(game_, {&pointer_, tapHand_});
+    const Touch touch = lookAt(start_);
     act(&harness::Game::down, start_);
     const auto movedOn = [&] {
       return stepWrittenSince(firstEvent, {waiting}) || Look(game_, {&pointer_, tapHand_}).hasChangedSince(before);
     };
     bool tapped = movedOn();
     act(&harness::Game::up);
+    expectToTakeWhatIsSeen(waiting, touch, "taps");
     // The tap hand asks for a close-up, which may have no backdrop and take a moment to open. A tap on the pointer's
     // point writes a step at once.
     for (int frame = 0; frame < (byHand_ ? opening : 0) && !tapped; ++frame) {

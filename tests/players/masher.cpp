@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tests/players/sight.h"
+
 namespace players {
 namespace {
 
@@ -102,14 +104,19 @@ void Masher::press(Vec2 point) {
   if (!onButton) game_.down(point);
 }
 
-/// Where the finger last went down or up, or a thing that is moving, or any thing at all.
+/// Where the finger last went down or up, or the middle of a thing that is moving, or of any thing at all, where the
+/// screen shows that thing.
 Vec2 Masher::somethingInPlay() {
   if (!recent_.empty() && below(2) == 0) return recent_[below(static_cast<int>(recent_.size()))];
   auto things = game_.shown();
   if (below(4) != 0) std::erase_if(things, [](const Sprite* sprite) { return !sprite->isRunning(); });
+  const Sight sight(game_, Pictures::in(game_.assets()));
+  std::erase_if(things, [&sight](const Sprite* thing) {
+    const Vec2 centre = harness::screenBox(*thing).centre();
+    return !harness::screen.contains(centre) || !sight.isSeenAt(*thing, centre);
+  });
   if (things.empty()) return anywhere();
-  const Vec2 centre = harness::screenBox(*things[below(static_cast<int>(things.size()))]).centre();
-  return harness::screen.contains(centre) ? centre : anywhere();
+  return harness::screenBox(*things[below(static_cast<int>(things.size()))]).centre();
 }
 
 Vec2 Masher::anywhere() { return {static_cast<float>(below(769)), static_cast<float>(below(1025))}; }

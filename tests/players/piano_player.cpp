@@ -47,8 +47,7 @@ class PianoPlayer : public TrayPlayer {
 
   /// Some arrows show only once the thing is in hand. `reach` is from the finger to what must get to the arrow.
   void carryToArrow(const Sprite* thing, Vec2 reach) {
-    if (thing == nullptr) return;
-    press(middleOf(*thing));
+    if (thing == nullptr || !pressOn(*thing)) return;
     if (const Sprite* arrow = find("pointerpck")) scrubAt(arrow->position() - reach, 2);
     lift();
   }

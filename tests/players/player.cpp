@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "tests/players/sight.h"
+
 namespace players {
 namespace {
 
@@ -93,6 +95,33 @@ void Player::press(Vec2 point) {
   stepInHand_ = step();
 }
 
+bool Player::pressOn(const Sprite& thing) {
+  const auto drawn = Sight(game, Pictures::in(game.assets())).drawnPart(thing);
+  return drawn && pressOn(thing, game.room()->fromScreen(drawn->centre()));
+}
+
+bool Player::pressOn(const Sprite& thing, Vec2 point) {
+  const Sight sight(game, Pictures::in(game.assets()));
+  const Vec2 aim = onScreen(point);
+  const auto touched = sight.touchPoint(thing, aim);
+  if (!touched) {
+    // A thing not drawn near, as one flying in at the edge of the screen, is not seen there yet.
+    if (!sight.isDrawnNear(thing, aim)) return false;
+    // Nor is one on its way behind another, as litter flying home behind the bin: the child waits for it to come out.
+    // One that stays where it is hidden cannot be seen.
+    const Vec2 now = harness::screenBox(thing).centre();
+    const auto before = hiddenAt_.find(&thing);
+    if (before == hiddenAt_.end() || before->second != now) {
+      hiddenAt_[&thing] = now;
+      return false;
+    }
+    throw std::runtime_error("step " + std::to_string(step()) + ": " + sight.whyNotSeen(thing, aim));
+  }
+  hiddenAt_.erase(&thing);
+  press(*touched == aim ? point : game.room()->fromScreen(*touched));
+  return true;
+}
+
 bool Player::moveTo(Vec2 point) {
   finger_ = point;
   game.move(onScreen(point));
@@ -132,8 +161,16 @@ void Player::tapAt(Vec2 point) {
   lift();
 }
 
+void Player::tapOn(const Sprite& thing) {
+  if (pressOn(thing)) lift();
+}
+
+void Player::tapOn(const Sprite& thing, Vec2 point) {
+  if (pressOn(thing, point)) lift();
+}
+
 void Player::tap(const std::string& stem) {
-  if (const Sprite* thing = find(stem)) tapAt(middleOf(*thing));
+  if (const Sprite* thing = find(stem)) tapOn(*thing);
 }
 
 void Player::carry(const std::string& stem, const std::vector<Vec2>& path) {
@@ -141,7 +178,7 @@ void Player::carry(const std::string& stem, const std::vector<Vec2>& path) {
 }
 
 void Player::carry(const Sprite& thing, const std::vector<Vec2>& path) {
-  press(middleOf(thing));
+  if (!pressOn(thing)) return;
   for (const Vec2 point : path) {
     if (!glideTo(point)) break;
   }
@@ -155,8 +192,7 @@ void Player::carryToRing(const std::string& stem, Vec2 reach) {
 
 void Player::rub(const std::string& stem, const std::vector<Vec2>& spots, int moves, Vec2 reach) {
   const Sprite* tool = find(stem);
-  if (tool == nullptr) return;
-  press(middleOf(*tool));
+  if (tool == nullptr || !pressOn(*tool)) return;
   for (const Vec2 spot : spots) {
     if (!scrubAt(spot - reach, moves)) break;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "tools/harness/game.h"
 
 namespace players {
@@ -45,8 +47,11 @@ class Player {
   /// The middle of a node's part on the screen.
   Vec2 middleOf(const engine::Node& node) const;
 
-  // Gestures. Those that name a picture do nothing while it is not shown.
+  // Gestures. Those that name a picture do nothing while it is not shown, and fail if the screen shows something else
+  // where they touch it.
   void tapAt(Vec2 point);
+  void tapOn(const Sprite& thing);
+  void tapOn(const Sprite& thing, Vec2 point);
   void tap(const std::string& stem);
   /// Drags a thing along a path, as long as the step stays what the pick-up made it, and lets go.
   void carry(const std::string& stem, const std::vector<Vec2>& path);
@@ -64,6 +69,10 @@ class Player {
 
   // What gestures are made of. The moves return whether the step is still what it was just after the press.
   void press(Vec2 point);
+  /// A press on a thing, where the screen shows it at the point or within a fingertip's reach of it; false, with no
+  /// press, if it is drawn off the screen. Aimed nowhere, it goes for the middle of what is drawn of the thing.
+  bool pressOn(const Sprite& thing);
+  bool pressOn(const Sprite& thing, Vec2 point);
   bool glideTo(Vec2 point);
   bool scrubAt(Vec2 point, int moves);
   bool moveTo(Vec2 point);
@@ -81,6 +90,8 @@ class Player {
 
   std::function<bool()> enough_;
   Seconds deadline_{0};
+  /// Where each thing was on the screen when last found hidden where it was to be touched.
+  std::map<const Sprite*, Vec2> hiddenAt_;
   Vec2 finger_;
   int stepInHand_ = 0;
 };

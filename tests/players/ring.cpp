@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "tests/players/player.h"
+#include "tests/players/sight.h"
 
 namespace players {
 namespace {
@@ -14,7 +15,8 @@ void awaitScene(harness::Game& game, const std::string& name) {
 }
 
 void tap(harness::Game& game, const std::string& stem) {
-  game.down(harness::screenBox(*game.shown(stem).at(0)).centre());
+  const engine::Sprite& button = *game.shown(stem).at(0);
+  game.down(touchPointOf(game, button, harness::screenBox(button).centre()));
   game.up();
 }
 

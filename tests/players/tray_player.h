@@ -25,7 +25,7 @@ class TrayPlayer : public Player {
   }
 
   void tapFree(const std::string& stem) {
-    if (const Sprite* thing = findFree(stem)) tapAt(middleOf(*thing));
+    if (const Sprite* thing = findFree(stem)) tapOn(*thing);
   }
 
   void carryFree(const std::string& stem, Vec2 to) {
@@ -35,8 +35,7 @@ class TrayPlayer : public Player {
   /// Presses on a tool's icon, and returns whether the tool came out.
   bool pickUp(const std::string& iconStem) {
     const Sprite* icon = find(iconStem);
-    if (icon == nullptr) return false;
-    press(middleOf(*icon));
+    if (icon == nullptr || !pressOn(*icon)) return false;
     if (is(*icon, State::Unseen)) return true;
     lift();
     return false;

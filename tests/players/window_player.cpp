@@ -56,8 +56,7 @@ class WindowPlayer : public Player {
   /// Keeps the basket jiggling under the lowest flower that is still falling.
   void catchFlowers() {
     const Sprite* basket = find("Bascket1");
-    if (basket == nullptr) return;
-    press(middleOf(*basket));
+    if (basket == nullptr || !pressOn(*basket)) return;
     for (int turn = 0; turn < 100; ++turn) {
       auto falling = findAll("Flowerpck");
       std::erase_if(falling, [](const Sprite* flower) { return !flower->isRunning() || flower->position().y < 60; });

@@ -192,8 +192,15 @@ class GlideSweep : public Sweep {
                                : Vec2{};
       copy.tookInstead = {tookInstead->picture(), nearestDrawn(*tookInstead, copy.path.front(), movedBy)};
     }
-    // Or a copy of what lies there comes to the finger, as from a stack of tiles or a tray of gems.
-    copy.tookIt = copy.tookIt || std::ranges::any_of(underStart, [&](const Sprite* sprite) {
+    // Or a copy of what lies there, or in it, comes to the finger, as from a stack of tiles, a tray of gems or a basket
+    // of flowers.
+    std::vector<const Sprite*> lyingThere = underStart;
+    for (const Sprite* sprite : shownBefore) {
+      const bool inIt =
+          std::ranges::any_of(underStart, [&](const Sprite* seen) { return players::isPartOf(*sprite, *seen); });
+      if (inIt && !isUnseen(*sprite)) lyingThere.push_back(sprite);
+    }
+    copy.tookIt = copy.tookIt || std::ranges::any_of(lyingThere, [&](const Sprite* sprite) {
                     return std::ranges::any_of(riders_, [&](const Sprite* rider) {
                       return harness::isShown(*rider) && thing(rider->picture()) == thing(sprite->picture());
                     });
@@ -283,14 +290,15 @@ class GlideSweep : public Sweep {
     return Box{-side / 2, -side / 2, side / 2, side / 2}.moved(box.centre());
   }
 
-  /// The pictures drawn within a fingertip of a point, topmost first.
+  /// The pictures that a child sees within a fingertip of a point, topmost first.
   std::vector<const Sprite*> nearby(Vec2 point) {
+    const players::Sight sight(game_, pictures_);
     std::vector<const Sprite*> found;
     for (const Sprite* sprite : topmostFirst(game_.shown())) {
       if (isUnseen(*sprite)) continue;
-      const bool near =
-          std::ranges::any_of(fingertip, [&](Vec2 offset) { return pictures_.isOpaqueAt(*sprite, point + offset); });
-      if (near) found.push_back(sprite);
+      const bool seen =
+          std::ranges::any_of(fingertip, [&](Vec2 offset) { return sight.isSeenAt(*sprite, point + offset); });
+      if (seen) found.push_back(sprite);
     }
     return found;
   }

@@ -1,17 +1,10 @@
 #include "tests/sweeps/sweep.h"
 
 #include <algorithm>
-#include <set>
 
 namespace sweeps {
 
 std::string at(Vec2 point) { return text("(%.1f, %.1f)", point.x, point.y); }
-
-bool isUnseen(const Sprite& sprite) {
-  static const std::set<std::string> unseen{"Gen_efaultpck.png",     "A_dummy_dot.png", "dotpck.png",
-                                            "Hand_Indicatorpck.png", "pointerpck.png",  "A_Hand_Indication.png"};
-  return unseen.contains(sprite.picture());
-}
 
 std::vector<Sprite*> topmostFirst(std::vector<Sprite*> sprites) {
   std::ranges::reverse(sprites);

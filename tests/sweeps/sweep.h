@@ -9,9 +9,16 @@
 #include <vector>
 
 #include "tests/players/player.h"
-#include "tests/sweeps/pictures.h"
+#include "tests/players/sight.h"
 
 namespace sweeps {
+
+using engine::Box;
+using engine::Sprite;
+using engine::Vec2;
+using players::Alpha;
+using players::isUnseen;
+using players::Pictures;
 
 /// A line of a report, written as printf does.
 template <class... Values>
@@ -22,9 +29,6 @@ std::string text(const char* pattern, Values... values) {
 }
 
 std::string at(Vec2 point);
-
-/// Hit boxes and pens' tips, which ride unseen; and the markers, arrows and hint pointers themselves.
-bool isUnseen(const Sprite& sprite);
 
 std::vector<Sprite*> topmostFirst(std::vector<Sprite*> sprites);
 
@@ -65,16 +69,11 @@ class Sweep {
     if (std::ranges::find(faults_, what) == faults_.end()) faults_.push_back(what);
   }
   int step() const { return game_.room()->step(); }
-  /// The topmost picture drawn at a point, of those that are not unseen.
-  const Sprite* topmostAt(Vec2 point) {
-    for (const Sprite* sprite : topmostFirst(game_.shown())) {
-      if (!isUnseen(*sprite) && pictures_.isOpaqueAt(*sprite, point)) return sprite;
-    }
-    return nullptr;
-  }
+  /// What the screen shows at a point.
+  const Sprite* topmostAt(Vec2 point) const { return players::Sight(game_, pictures_).at(point); }
 
   harness::Game game_{{.assets = TIDY_ASSETS_DIR}};
-  Pictures pictures_{TIDY_ASSETS_DIR};
+  Pictures& pictures_ = Pictures::in(TIDY_ASSETS_DIR);
   int room_;
 
  private:

@@ -134,7 +134,7 @@ struct Game::Backends {
 };
 
 Game::Game(const Options& options)
-    : playFrame_(options.playFrame), backends_(std::make_unique<Backends>(*this, options)) {
+    : assets_(options.assets), playFrame_(options.playFrame), backends_(std::make_unique<Backends>(*this, options)) {
   app::level_count = app::open_check = app::app_cnt = 0;
   app::RateUsManage = false;
   app::loadGame().onLaunch();

@@ -67,6 +67,7 @@ class Game {
   Vec2 finger() const { return finger_; }
 
   Seconds time() const;
+  const std::filesystem::path& assets() const { return assets_; }
   const std::string& sceneName() const { return sceneName_; }
   /// Null on the other screens.
   rooms::Room* room() const;
@@ -91,6 +92,7 @@ class Game {
 
   void noticeScene();
 
+  std::filesystem::path assets_;
   std::function<void()> playFrame_;
   std::vector<Event> events_;
   std::string sceneName_;

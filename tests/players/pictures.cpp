@@ -1,34 +1,29 @@
-#include "tests/sweeps/pictures.h"
+#include "tests/players/pictures.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <memory>
 
 #include "engine/bar.h"
 
-namespace sweeps {
+namespace players {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 std::optional<Alpha> read(const std::filesystem::path& path) {
-  const Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
-  if (!loaded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
-  std::vector<unsigned char> alpha(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
-  const auto* pixels = static_cast<const unsigned char*>(rgba->pixels);
-  for (int y = 0; y < rgba->h; ++y) {
-    for (int x = 0; x < rgba->w; ++x) {
-      alpha[(static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w)) + static_cast<std::size_t>(x)] =
-          pixels[(y * rgba->pitch) + (x * 4) + 3];
-    }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+    png_image_free(&image);
+    return std::nullopt;
   }
-  return Alpha(rgba->w, rgba->h, std::move(alpha));
+  std::vector<unsigned char> alpha(pixels.size() / 4);
+  for (std::size_t pixel = 0; pixel < alpha.size(); ++pixel) alpha[pixel] = pixels[(pixel * 4) + 3];
+  return Alpha(static_cast<int>(image.width), static_cast<int>(image.height), std::move(alpha));
 }
 
 /// A point of a sprite's own space, where its picture may be mirrored.
@@ -58,10 +53,9 @@ Alpha::Alpha(int width, int height, std::vector<unsigned char> alpha)
   }
 }
 
-bool Alpha::isOpaque(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-  return alpha_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)) + static_cast<std::size_t>(x)] >=
-         opaque;
+int Alpha::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return alpha_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)) + static_cast<std::size_t>(x)];
 }
 
 std::optional<Vec2> Alpha::tip() const {
@@ -70,21 +64,26 @@ std::optional<Vec2> Alpha::tip() const {
   return Vec2{(rim_[0].x + rim_[2].x) / 2, rim_[0].y - 0.5f};
 }
 
+Pictures& Pictures::in(const std::filesystem::path& folder) {
+  static std::map<std::filesystem::path, Pictures> folders;
+  return folders.try_emplace(folder, folder).first->second;
+}
+
 const Alpha* Pictures::of(const std::string& picture) {
   if (picture.empty()) return nullptr;
   auto found = read_.find(picture);
-  if (found == read_.end()) found = read_.emplace(picture, read(std::filesystem::path(folder_) / picture)).first;
+  if (found == read_.end()) found = read_.emplace(picture, read(folder_ / picture)).first;
   return found->second ? &*found->second : nullptr;
 }
 
-bool Pictures::isOpaqueAt(const Sprite& sprite, Vec2 point) {
-  if (dynamic_cast<const engine::Bar*>(&sprite) != nullptr) return false;
+int Pictures::alphaAt(const Sprite& sprite, Vec2 point) {
+  if (dynamic_cast<const engine::Bar*>(&sprite) != nullptr) return 0;
   const Alpha* alpha = of(sprite.picture());
-  if (alpha == nullptr || sprite.size().width != static_cast<float>(alpha->width())) return false;
+  if (alpha == nullptr || sprite.size().width != static_cast<float>(alpha->width())) return 0;
   const Vec2 local = placed(sprite, *alpha, sprite.fromScreen(point));
   const auto column = static_cast<int>(std::floor(local.x));
   const auto row = alpha->height() - 1 - static_cast<int>(std::floor(local.y));
-  return alpha->isOpaque(column, row);
+  return alpha->at(column, row);
 }
 
 std::optional<Vec2> Pictures::fingertip(const Sprite& marker) {
@@ -106,4 +105,4 @@ std::optional<Box> Pictures::opaqueBox(const Sprite& sprite) {
   return box;
 }
 
-}  // namespace sweeps
+}  // namespace players

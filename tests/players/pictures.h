@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -7,7 +8,7 @@
 
 #include "tools/harness/game.h"
 
-namespace sweeps {
+namespace players {
 
 using engine::Box;
 using engine::Sprite;
@@ -23,7 +24,9 @@ class Alpha {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  bool isOpaque(int x, int y) const;
+  /// 0 outside the picture.
+  int at(int x, int y) const;
+  bool isOpaque(int x, int y) const { return at(x, y) >= opaque; }
   /// The middle of the topmost opaque row: where a picture that points up touches, in its own space (y up).
   std::optional<Vec2> tip() const;
   /// The outermost opaque pixels' corners, in the picture's own space: a map of them bounds the map of all.
@@ -39,21 +42,26 @@ class Alpha {
 /// The built pictures of a game, read once each.
 class Pictures {
  public:
-  explicit Pictures(std::string folder) : folder_(std::move(folder)) {}
+  explicit Pictures(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  /// The pictures of a folder, read once in a process.
+  static Pictures& in(const std::filesystem::path& folder);
 
   /// Null for a picture that is not a file, such as a text.
   const Alpha* of(const std::string& picture);
 
-  /// Whether a sprite is drawn opaque at a point on the screen. Bars, which crop their pictures, never are.
-  bool isOpaqueAt(const Sprite& sprite, Vec2 point);
+  /// How opaque a sprite's picture is at a point on the screen, from 0 to 255. Bars, which crop their pictures, are
+  /// nowhere; nor is a picture drawn at another size than its file's.
+  int alphaAt(const Sprite& sprite, Vec2 point);
+  bool isOpaqueAt(const Sprite& sprite, Vec2 point) { return alphaAt(sprite, point) >= Alpha::opaque; }
   /// Where a marker's fingertip touches the screen.
   std::optional<Vec2> fingertip(const Sprite& marker);
   /// The box around what is drawn opaque of a sprite, on the screen.
   std::optional<Box> opaqueBox(const Sprite& sprite);
 
  private:
-  std::string folder_;
+  std::filesystem::path folder_;
   std::map<std::string, std::optional<Alpha>> read_;
 };
 
-}  // namespace sweeps
+}  // namespace players
