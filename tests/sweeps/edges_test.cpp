@@ -205,7 +205,6 @@ class EdgeSweep : public Sweep {
 /// Pictures that are still drawn cut off, by room, with the edge that cuts them: each goes from here once redrawn.
 const std::map<int, std::vector<std::string>> stillCutOff{
     {1, {"Roundpck.png by the top"}},
-    {2, {"F_set1pck.png by the right"}},
     {7, {"Magnifying_usepck.png by the left"}},
 };
 
