@@ -202,11 +202,11 @@ class EdgeSweep : public Sweep {
   std::vector<std::string> cutOff_;
 };
 
-/// Pictures that are still drawn cut off, by room, with the edge that cuts them: each goes from here once redrawn.
+/// Pictures that the screen's edge may cut, by room, with the edge. The gate's two top vine rings stand by the top edge
+/// at the room's own points, and the ring is the one target ring that every room shares: its place is the room's and
+/// its picture every room's, so a little of it stays beyond the edge there.
 const std::map<int, std::vector<std::string>> stillCutOff{
     {1, {"Roundpck.png by the top"}},
-    {2, {"F_set1pck.png by the right"}},
-    {7, {"Magnifying_usepck.png by the left"}},
 };
 
 class RoomEdges : public testing::TestWithParam<int> {};
