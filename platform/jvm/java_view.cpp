@@ -57,10 +57,7 @@ JavaView::JavaView(engine::Application& game, std::filesystem::path assets) : ga
 void JavaView::surfaceCreated(int width, int height) {
   const FramebufferLeftAsFound kept;
   checkSurface(width, height);
-  if (runner_) {
-    // The context may be new, and hold nothing of the game.
-    mayHaveLostContext_ = true;
-  } else {
+  if (!runner_) {
     startsAtFirstSize_ = true;
     hasEnded_ = false;
   }
@@ -70,16 +67,17 @@ void JavaView::surfaceCreated(int width, int height) {
 void JavaView::surfaceChanged(int width, int height) {
   const FramebufferLeftAsFound kept;
   checkSurface(width, height);
-  // The game starts only from a created surface, which is also how it hears that a context may be new.
+  // The game starts only from a created surface.
   if (!runner_ && !startsAtFirstSize_ && !hasEnded_) {
-    throw std::runtime_error(
-        "no surface has been created: call onSurfaceCreated before onSurfaceChanged, and again in each new GL "
-        "context");
+    throw std::runtime_error("no surface has been created: call onSurfaceCreated before onSurfaceChanged");
   }
   takeSurface(width, height);
 }
 
 void JavaView::takeSurface(int width, int height) {
+  // Whichever call tells of it: a context lost without a pause, as when the graphics chip is reset, may come back
+  // told of by a new size alone, and hold nothing of the game.
+  if (runner_) mayHaveLostContext_ = true;
   keepWindowBufferThroughSwaps();
   hasSurface_ = width > 0 && height > 0;
   if (hasSurface_ && runner_) {

@@ -26,7 +26,8 @@ class JavaView {
   /// context can hold. A side of 0 is one that the view does not know yet: nothing is drawn until a call gives both.
   void surfaceCreated(int width, int height);
   /// A new size, or a new surface in the same GL context, which a view that keeps its context tells of so alone. Either
-  /// is painted whole at the next frame. Refused as `surfaceCreated` refuses, and before the first `surfaceCreated`.
+  /// is painted whole at the next frame. The context may still be new, as after a reset that no pause came before.
+  /// Refused as `surfaceCreated` refuses, and before the first `surfaceCreated`.
   void surfaceChanged(int width, int height);
   /// The surface is going, with its GL context current or not. Nothing is drawn until a surface comes again.
   void surfaceLost();

@@ -282,6 +282,39 @@ final class ScriptedView {
     GameSurface.onResume();
   }
 
+  /**
+   * A context lost without a pause, as when the graphics chip is reset, and told of by the surface's size alone: the
+   * game makes all that it held again, and paints the surface whole.
+   */
+  static void newContextToldBySizeAlone() {
+    popupWholeInANewContext(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT));
+  }
+
+  /**
+   * A new context in which the host has made programs of its own before it tells the game, whose names may be those
+   * that the game's had in the context that was lost: the game still knows that the context is new.
+   */
+  static void newContextWithTheHostsPrograms() {
+    popupWholeInANewContext(() -> {
+      OffscreenGl.makePrograms(4);
+      GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
+      GameSurface.onSurfaceChanged(WIDTH, HEIGHT);
+    });
+  }
+
+  /** The leave popup, its context lost without a pause and a new one made, of which the host then tells as given. */
+  private static void popupWholeInANewContext(Runnable told) {
+    start();
+    openTheLeavePopupInTheGate();
+    final int[] popup = screen();
+    OffscreenGl.drop(false);
+    expect(OffscreenGl.renew(WIDTH, HEIGHT), "no new GL context");
+    told.run();
+    OffscreenGl.blacken();
+    expect(draw(FRAME) && GameSurface.frameChanged(), "the next frame changed");
+    expect(Arrays.equals(screen(), popup), "the popup is painted whole in the new context");
+  }
+
   /** One order of calls that a GLSurfaceView makes, wired as the Java host's page says. */
   private record Order(String name, Runnable calls) {}
 

@@ -29,8 +29,9 @@ public final class GameSurface {
   public static native String activityClass();
 
   /**
-   * A surface has been made, in a GL context that may be new. The first one starts the game, and so does the first
-   * after the game has ended, once the surface has a size. A side of 0 is one that the view does not know yet: the game
+   * A surface has been made, in a GL context that may be new, even one in which the host has made objects of its own:
+   * the game then makes all that it held again. The first one starts the game, and so does the first after the game
+   * has ended, once the surface has a size. A side of 0 is one that the view does not know yet: the game
    * waits, and draws nothing, until a call gives both. A side below 0 or larger than the GL context can hold, or a call
    * without a current context, is refused; so is a first surface with a size but without the game's assets folder
    * beside the library.
@@ -39,8 +40,8 @@ public final class GameSurface {
 
   /**
    * The surface has a new size, or is a new surface in the same GL context: either is painted whole in the next frame.
-   * Sizes are taken and refused as {@link #onSurfaceCreated} takes them. Refused before the first {@link
-   * #onSurfaceCreated}.
+   * A new context told of by this call alone is found too, as {@link #onSurfaceCreated} finds it. Sizes are taken and
+   * refused as that call takes them. Refused before the first {@link #onSurfaceCreated}.
    */
   public static native void onSurfaceChanged(int width, int height);
 
