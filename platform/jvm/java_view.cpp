@@ -116,13 +116,14 @@ bool JavaView::drawFrame(std::int64_t nanoseconds) {
   if (cannotStart_) {
     throw std::runtime_error("the game cannot run, since its first surface was refused: " + *cannotStart_);
   }
-  if (!runner_ || !hasSurface_ || paused_) return true;
-  const FramebufferLeftAsFound kept;
+  // Even a frame that would draw nothing: a host that draws from the wrong thread hears of it at once.
   if (!isContextCurrent()) {
     // The host may show whatever its buffer then holds.
-    runner_->renderer().repaintAll();
+    if (runner_) runner_->renderer().repaintAll();
     throw std::runtime_error("no GL context is current, so the frame is not drawn");
   }
+  if (!runner_ || !hasSurface_ || paused_) return true;
+  const FramebufferLeftAsFound kept;
   if (std::exchange(mayHaveLostContext_, false)) runner_->renderer().recoverContext();
   inbox_.deliver(runner_->director().input(), [this](engine::Vec2 pixel) { return designPoint(area_, pixel); });
   const std::int64_t passed = lastFrame_ ? std::max<std::int64_t>(nanoseconds - *lastFrame_, 0) : 0;

@@ -32,8 +32,9 @@ class JavaView {
   /// The surface is going, with its GL context current or not. Nothing is drawn until a surface comes again.
   void surfaceLost();
   /// `nanoseconds` is the moment of the frame, on any clock that runs steadily. Returns false once the game has ended,
-  /// which lets go of everything and silences it. Refuses a frame without a current GL context, and then draws the
-  /// next in full; and every frame after a first surface that could not start the game, until one does.
+  /// which lets go of everything and silences it. Refuses a frame without a current GL context, even one that would
+  /// draw nothing, unless the game has ended, and then draws the next in full; and every frame after a first surface
+  /// that could not start the game, until one does.
   bool drawFrame(std::int64_t nanoseconds);
   /// Whether the frame that `drawFrame` drew last may differ from the one before it; not if it drew nothing.
   bool frameChanged() const { return frameChanged_; }

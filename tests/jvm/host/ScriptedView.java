@@ -131,11 +131,13 @@ final class ScriptedView {
 
   /**
    * A surface, the first or a later one, or a frame without a current GL context is refused, on the view's thread or
-   * another; the next frame with one draws all of the screen.
+   * another, and so is a frame that would draw nothing, before the first surface or while paused. The next frame with
+   * one draws all of the screen.
    */
   static void withoutAContext() {
     expect(OffscreenGl.open(WIDTH, HEIGHT, GameSurface.contextAttributes()), "no GL context");
     OffscreenGl.release();
+    refused(() -> GameSurface.onDrawFrame(now), "no GL context is current");
     refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no GL context is current");
     expect(OffscreenGl.makeCurrent(), "the context cannot be made current again");
     begin();
@@ -147,6 +149,11 @@ final class ScriptedView {
     refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no GL context is current");
     refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT), "no GL context is current");
     expect(OffscreenGl.makeCurrent(), "the context cannot be made current again");
+    GameSurface.onPause();
+    OffscreenGl.release();
+    refused(() -> GameSurface.onDrawFrame(now), "no GL context is current");
+    expect(OffscreenGl.makeCurrent(), "the context cannot be made current again");
+    GameSurface.onResume();
     final Throwable elsewhere = failureOnAnotherThread(() -> GameSurface.onDrawFrame(now));
     expect(elsewhere != null && elsewhere.getMessage().contains("no GL context is current"),
         "a frame from a thread without the context is refused: " + elsewhere);
@@ -368,8 +375,8 @@ final class ScriptedView {
       }),
       new Order("hidden and shown, the activity not paused", () -> {
         GameSurface.onSurfaceLost();
-        OffscreenGl.drop(true);
         expect(draw(FRAME) && !GameSurface.frameChanged(), "a game without a surface draws nothing");
+        OffscreenGl.drop(true);
         surfaceInTheKeptContext(WIDTH, HEIGHT);
       }),
       new Order("a turn of the screen, the activity made again", () -> {

@@ -54,8 +54,9 @@ public final class GameSurface {
   /**
    * Draws the frame that is due at the given moment, in nanoseconds on a clock that runs steadily, such as {@link
    * System#nanoTime()}. Returns false once the game has ended, and the activity should then finish; the game has
-   * then let go of everything and is silent. Refused without a current GL context; the next frame with one draws the
-   * whole screen. Refused too after a first surface that could not start the game, until a surface starts it.
+   * then let go of everything and is silent. Refused without a current GL context, even where it would draw nothing,
+   * as before the first surface or while paused, though not after the end; the next frame with one draws the whole
+   * screen. Refused too after a first surface that could not start the game, until a surface starts it.
    */
   public static native boolean onDrawFrame(long frameTimeNanos);
 
