@@ -35,8 +35,11 @@ class FramebufferLeftAsFound {
 };
 
 /// The renderer may keep a picture of the whole screen, and paints it through a viewport.
-void checkSurface(int width, int height) {
-  if (!isContextCurrent()) throw std::runtime_error("no GL context is current");
+void checkSurface(const std::string& call, int width, int height) {
+  if (!isContextCurrent()) {
+    throw std::runtime_error("no GL context is current: call " + call +
+                             " on the drawing thread, with the surface's GL context current there");
+  }
   const std::string size = "a surface of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
   if (width < 0 || height < 0) throw std::runtime_error(size + " cannot be: a side is less than 0");
   GLint texture = 0;
@@ -56,7 +59,7 @@ JavaView::JavaView(engine::Application& game, std::filesystem::path assets) : ga
 
 void JavaView::surfaceCreated(int width, int height) {
   const FramebufferLeftAsFound kept;
-  checkSurface(width, height);
+  checkSurface("onSurfaceCreated", width, height);
   if (!runner_) {
     startsAtFirstSize_ = true;
     hasEnded_ = false;
@@ -66,7 +69,7 @@ void JavaView::surfaceCreated(int width, int height) {
 
 void JavaView::surfaceChanged(int width, int height) {
   const FramebufferLeftAsFound kept;
-  checkSurface(width, height);
+  checkSurface("onSurfaceChanged", width, height);
   // The game starts only from a created surface.
   if (!runner_ && !startsAtFirstSize_ && !hasEnded_) {
     throw std::runtime_error("no surface has been created: call onSurfaceCreated before onSurfaceChanged");
@@ -120,7 +123,9 @@ bool JavaView::drawFrame(std::int64_t nanoseconds) {
   if (!isContextCurrent()) {
     // The host may show whatever its buffer then holds.
     if (runner_) runner_->renderer().repaintAll();
-    throw std::runtime_error("no GL context is current, so the frame is not drawn");
+    throw std::runtime_error(
+        "no GL context is current, so the frame is not drawn: call onDrawFrame on the drawing thread, with the "
+        "surface's GL context current there");
   }
   if (!runner_ || !hasSurface_ || paused_) return true;
   const FramebufferLeftAsFound kept;
@@ -173,7 +178,11 @@ void JavaView::listen() {
 }
 
 void JavaView::start() {
-  if (!std::filesystem::is_directory(assets_)) throw std::runtime_error("no assets folder at " + assets_.string());
+  if (!std::filesystem::is_directory(assets_)) {
+    throw std::runtime_error("no assets folder at " + assets_.string() +
+                             ": put the build's assets folder there, and call onSurfaceCreated or onSurfaceChanged "
+                             "again");
+  }
   runner_.emplace(game_, assets_, [missing = std::set<std::string>()](const std::string& file) mutable {
     if (missing.insert(file).second) std::clog << "W/assets: cannot load \"" << file << "\"\n";
   });

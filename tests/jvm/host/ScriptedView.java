@@ -131,14 +131,15 @@ final class ScriptedView {
 
   /**
    * A surface, the first or a later one, or a frame without a current GL context is refused, on the view's thread or
-   * another, and so is a frame that would draw nothing, before the first surface or while paused. The next frame with
-   * one draws all of the screen.
+   * another, and so is a frame that would draw nothing, before the first surface or while paused; each refusal says
+   * how to call. The next frame with one draws all of the screen.
    */
   static void withoutAContext() {
     expect(OffscreenGl.open(WIDTH, HEIGHT, GameSurface.contextAttributes()), "no GL context");
     OffscreenGl.release();
-    refused(() -> GameSurface.onDrawFrame(now), "no GL context is current");
-    refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no GL context is current");
+    refused(() -> GameSurface.onDrawFrame(now), "call onDrawFrame on the drawing thread, with the surface's GL context");
+    refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT),
+        "no GL context is current: call onSurfaceCreated on the drawing thread");
     expect(OffscreenGl.makeCurrent(), "the context cannot be made current again");
     begin();
     pass(4);
@@ -147,7 +148,8 @@ final class ScriptedView {
     OffscreenGl.release();
     refused(() -> GameSurface.onDrawFrame(now), "no GL context is current");
     refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no GL context is current");
-    refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT), "no GL context is current");
+    refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT),
+        "no GL context is current: call onSurfaceChanged on the drawing thread");
     expect(OffscreenGl.makeCurrent(), "the context cannot be made current again");
     GameSurface.onPause();
     OffscreenGl.release();
@@ -183,10 +185,12 @@ final class ScriptedView {
     GameSurface.onResume();
     GameSurface.onSurfaceCreated(0, 0);
     expect(draw(FRAME), "the game waits for a size");
-    refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT), "no assets folder at ");
+    final String advice = ": put the build's assets folder there, and call onSurfaceCreated or onSurfaceChanged again";
+    refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT), advice);
     for (int frame = 0; frame < 3; ++frame) {
       refused(() -> GameSurface.onDrawFrame(now += FRAME), "the game cannot run, since its first surface was refused");
     }
+    refused(() -> GameSurface.onDrawFrame(now += FRAME), advice);
     refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no assets folder at ");
     refused(() -> GameSurface.onDrawFrame(now += FRAME), "no assets folder at ");
   }

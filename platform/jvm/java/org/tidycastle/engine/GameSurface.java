@@ -8,7 +8,8 @@ package org.tidycastle.engine;
  * the classes' names and {@link #onResume} may come from any thread. The game takes the surface's, the frames' and the
  * activity's calls one at a time. Positions are in pixels from the view's upper left corner, as a view reports them;
  * the game is stretched over the whole surface. A call that cannot be done throws an {@link IllegalStateException}
- * that says why, and leaves the game as it was. Each call leaves bound the framebuffer that was bound when it came.
+ * that says why and what to do, and leaves the game as it was. Each call leaves bound the framebuffer that was bound
+ * when it came.
  */
 public final class GameSurface {
   /** The key that the game listens to. The others are the system's. */
