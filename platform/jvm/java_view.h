@@ -49,7 +49,8 @@ class JavaView {
     if (key == backKey) inbox_.keyReleased();
   }
   /// Pauses before it does anything that could fail. A pause while the game has a surface needs its GL context current,
-  /// to read back what the child has painted, and is refused without it; a resume needs none.
+  /// to read back what the child has painted, and is refused without it unless the game is paused already; a resume
+  /// needs none.
   void setPaused(bool paused);
 
  private:

@@ -9,7 +9,8 @@ package org.tidycastle.engine;
  * activity's calls one at a time. Positions are in pixels from the view's upper left corner, as a view reports them;
  * the game is stretched over the whole surface. A call that cannot be done throws an {@link IllegalStateException}
  * that says why and what to do, and leaves the game as it was. Each call leaves bound the framebuffer that was bound
- * when it came.
+ * when it came. Where the display cannot tell how old a buffer's pixels are, each surface call also sets the current
+ * EGL surface's {@code EGL_SWAP_BEHAVIOR} to {@code EGL_BUFFER_PRESERVED}, so that swaps keep them.
  */
 public final class GameSurface {
   /** The key that the game listens to. The others are the system's. */
@@ -93,7 +94,8 @@ public final class GameSurface {
   /**
    * The activity has gone to the background: the game stands still and falls silent, and the time away is never made
    * up. Call it while the GL context is still current, so that nothing is lost if the context goes while the game is
-   * away: without one, it is refused while the game has a surface, though the game pauses all the same.
+   * away: without one, it is refused while the game has a surface and is not already paused, though the game pauses
+   * all the same. A further pause without one reads nothing back, and is taken silently.
    */
   public static native void onPause();
 
