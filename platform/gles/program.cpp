@@ -1,5 +1,8 @@
 #include "platform/gles/program.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 
 namespace platform {
@@ -51,11 +54,22 @@ void feed(Attribute attribute, GLint count, GLenum type, const void* first) {
   glVertexAttribPointer(attribute, count, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE, sizeof(Vertex), first);
 }
 
+std::string sourceOf(GLuint shader) {
+  GLint length = 0;
+  glGetShaderiv(shader, GL_SHADER_SOURCE_LENGTH, &length);
+  std::string source(static_cast<std::size_t>(std::max(length, 1)), '\0');
+  GLsizei written = 0;
+  glGetShaderSource(shader, static_cast<GLsizei>(source.size()), &written, source.data());
+  source.resize(static_cast<std::size_t>(written));
+  return source;
+}
+
 }  // namespace
 
-Program::Program(const std::string& fragmentSource) : name_(glCreateProgram()) {
+Program::Program(const std::string& fragmentSource)
+    : name_(glCreateProgram()), fragmentSource_(bestPrecision + fragmentSource) {
   attach(name_, GL_VERTEX_SHADER, vertexSource);
-  attach(name_, GL_FRAGMENT_SHADER, (bestPrecision + fragmentSource).c_str());
+  attach(name_, GL_FRAGMENT_SHADER, fragmentSource_.c_str());
   glBindAttribLocation(name_, Position, "a_position");
   glBindAttribLocation(name_, TexCoord, "a_texCoord");
   glBindAttribLocation(name_, MaskCoord, "a_maskCoord");
@@ -66,6 +80,16 @@ Program::Program(const std::string& fragmentSource) : name_(glCreateProgram()) {
   if (linked != GL_TRUE) throw std::runtime_error("a shader does not link");
   glUseProgram(name_);
   glUniform1i(glGetUniformLocation(name_, "u_mask"), 1);
+}
+
+bool Program::isInCurrentContext() const {
+  if (glIsProgram(name_) != GL_TRUE) return false;
+  // Its shaders stay attached, and keep their sources, for as long as it lasts.
+  std::array<GLuint, 2> shaders{};
+  GLsizei count = 0;
+  glGetAttachedShaders(name_, static_cast<GLsizei>(shaders.size()), &count, shaders.data());
+  return std::ranges::any_of(std::span(shaders).first(static_cast<std::size_t>(count)),
+                             [this](GLuint shader) { return sourceOf(shader) == fragmentSource_; });
 }
 
 void Program::use(const engine::Uniforms& uniforms, const Vertex* vertices) const {

@@ -26,13 +26,15 @@ class Program {
   ~Program() { glDeleteProgram(name_); }
 
   void use(const engine::Uniforms& uniforms, const Vertex* vertices) const;
-  /// Whether the current context still has it.
-  bool isAlive() const { return glIsProgram(name_) == GL_TRUE; }
+  /// Whether the current context still has it. A new context may have given its name to a program of the host's, so
+  /// the program of that name must have this one's fragment shader too.
+  bool isInCurrentContext() const;
   /// Leaves its name alone when it goes: the context that it belonged to is gone, and a new one may use that name.
   void abandon() { name_ = 0; }
 
  private:
   GLuint name_;
+  std::string fragmentSource_;  ///< as compiled
 };
 
 }  // namespace platform

@@ -111,7 +111,7 @@ std::vector<Box> cutAtCovers(const Box& box, std::span<const Box> covers, std::s
 Renderer::Renderer() : bufferAge_(ageOfWindowBuffer), damage_(serialOf, inkOf) { compilePrograms(); }
 
 void Renderer::recoverContext() {
-  if (programs_.begin()->second.isAlive()) return GlTexture::dropKeptCanvases();
+  if (programs_.begin()->second.isInCurrentContext()) return GlTexture::dropKeptCanvases();
   GlTexture::forgetContext();
   for (auto& [source, program] : programs_) program.abandon();
   programs_.clear();

@@ -63,8 +63,9 @@ class Renderer : public engine::Graphics {
 
   /// Reads every canvas back while the context is still current, so that none is lost if the context is.
   void keepCanvases() { GlTexture::keepCanvases(); }
-  /// If the context has been lost since the canvases were kept, makes everything again in the current one: the
-  /// programs at once, the pictures and canvases as they are drawn. Otherwise lets go of the canvases' copies.
+  /// If the current context is a new one, the last having been lost, makes everything again in it: the programs at
+  /// once, the pictures and canvases as they are drawn, each canvas from what `keepCanvases` last read of it. Otherwise
+  /// lets go of the canvases' copies. Cheap enough for each time that a context may be new.
   void recoverContext();
 
   std::shared_ptr<engine::Texture> makeCanvas(engine::Size size, engine::Filter filter) override;

@@ -35,8 +35,11 @@ class FramebufferLeftAsFound {
 };
 
 /// The renderer may keep a picture of the whole screen, and paints it through a viewport.
-void checkSurface(int width, int height) {
-  if (!isContextCurrent()) throw std::runtime_error("no GL context is current");
+void checkSurface(const std::string& call, int width, int height) {
+  if (!isContextCurrent()) {
+    throw std::runtime_error("no GL context is current: call " + call +
+                             " on the drawing thread, with the surface's GL context current there");
+  }
   const std::string size = "a surface of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
   if (width < 0 || height < 0) throw std::runtime_error(size + " cannot be: a side is less than 0");
   GLint texture = 0;
@@ -56,11 +59,8 @@ JavaView::JavaView(engine::Application& game, std::filesystem::path assets) : ga
 
 void JavaView::surfaceCreated(int width, int height) {
   const FramebufferLeftAsFound kept;
-  checkSurface(width, height);
-  if (runner_) {
-    // The context may be new, and hold nothing of the game.
-    mayHaveLostContext_ = true;
-  } else {
+  checkSurface("onSurfaceCreated", width, height);
+  if (!runner_) {
     startsAtFirstSize_ = true;
     hasEnded_ = false;
   }
@@ -69,17 +69,18 @@ void JavaView::surfaceCreated(int width, int height) {
 
 void JavaView::surfaceChanged(int width, int height) {
   const FramebufferLeftAsFound kept;
-  checkSurface(width, height);
-  // The game starts only from a created surface, which is also how it hears that a context may be new.
+  checkSurface("onSurfaceChanged", width, height);
+  // The game starts only from a created surface.
   if (!runner_ && !startsAtFirstSize_ && !hasEnded_) {
-    throw std::runtime_error(
-        "no surface has been created: call onSurfaceCreated before onSurfaceChanged, and again in each new GL "
-        "context");
+    throw std::runtime_error("no surface has been created: call onSurfaceCreated before onSurfaceChanged");
   }
   takeSurface(width, height);
 }
 
 void JavaView::takeSurface(int width, int height) {
+  // Whichever call tells of it: a context lost without a pause, as when the graphics chip is reset, may come back
+  // told of by a new size alone, and hold nothing of the game.
+  if (runner_) mayHaveLostContext_ = true;
   keepWindowBufferThroughSwaps();
   hasSurface_ = width > 0 && height > 0;
   if (hasSurface_ && runner_) {
@@ -118,13 +119,16 @@ bool JavaView::drawFrame(std::int64_t nanoseconds) {
   if (cannotStart_) {
     throw std::runtime_error("the game cannot run, since its first surface was refused: " + *cannotStart_);
   }
-  if (!runner_ || !hasSurface_ || paused_) return true;
-  const FramebufferLeftAsFound kept;
+  // Even a frame that would draw nothing: a host that draws from the wrong thread hears of it at once.
   if (!isContextCurrent()) {
     // The host may show whatever its buffer then holds.
-    runner_->renderer().repaintAll();
-    throw std::runtime_error("no GL context is current, so the frame is not drawn");
+    if (runner_) runner_->renderer().repaintAll();
+    throw std::runtime_error(
+        "no GL context is current, so the frame is not drawn: call onDrawFrame on the drawing thread, with the "
+        "surface's GL context current there");
   }
+  if (!runner_ || !hasSurface_ || paused_) return true;
+  const FramebufferLeftAsFound kept;
   if (std::exchange(mayHaveLostContext_, false)) runner_->renderer().recoverContext();
   inbox_.deliver(runner_->director().input(), [this](engine::Vec2 pixel) { return designPoint(area_, pixel); });
   const std::int64_t passed = lastFrame_ ? std::max<std::int64_t>(nanoseconds - *lastFrame_, 0) : 0;
@@ -174,7 +178,11 @@ void JavaView::listen() {
 }
 
 void JavaView::start() {
-  if (!std::filesystem::is_directory(assets_)) throw std::runtime_error("no assets folder at " + assets_.string());
+  if (!std::filesystem::is_directory(assets_)) {
+    throw std::runtime_error("no assets folder at " + assets_.string() +
+                             ": put the build's assets folder there, and call onSurfaceCreated or onSurfaceChanged "
+                             "again");
+  }
   runner_.emplace(game_, assets_, [missing = std::set<std::string>()](const std::string& file) mutable {
     if (missing.insert(file).second) std::clog << "W/assets: cannot load \"" << file << "\"\n";
   });

@@ -26,13 +26,15 @@ class JavaView {
   /// context can hold. A side of 0 is one that the view does not know yet: nothing is drawn until a call gives both.
   void surfaceCreated(int width, int height);
   /// A new size, or a new surface in the same GL context, which a view that keeps its context tells of so alone. Either
-  /// is painted whole at the next frame. Refused as `surfaceCreated` refuses, and before the first `surfaceCreated`.
+  /// is painted whole at the next frame. The context may still be new, as after a reset that no pause came before.
+  /// Refused as `surfaceCreated` refuses, and before the first `surfaceCreated`.
   void surfaceChanged(int width, int height);
   /// The surface is going, with its GL context current or not. Nothing is drawn until a surface comes again.
   void surfaceLost();
   /// `nanoseconds` is the moment of the frame, on any clock that runs steadily. Returns false once the game has ended,
-  /// which lets go of everything and silences it. Refuses a frame without a current GL context, and then draws the
-  /// next in full; and every frame after a first surface that could not start the game, until one does.
+  /// which lets go of everything and silences it. Refuses a frame without a current GL context, even one that would
+  /// draw nothing, unless the game has ended, and then draws the next in full; and every frame after a first surface
+  /// that could not start the game, until one does.
   bool drawFrame(std::int64_t nanoseconds);
   /// Whether the frame that `drawFrame` drew last may differ from the one before it; not if it drew nothing.
   bool frameChanged() const { return frameChanged_; }
@@ -47,7 +49,8 @@ class JavaView {
     if (key == backKey) inbox_.keyReleased();
   }
   /// Pauses before it does anything that could fail. A pause while the game has a surface needs its GL context current,
-  /// to read back what the child has painted, and is refused without it; a resume needs none.
+  /// to read back what the child has painted, and is refused without it unless the game is paused already; a resume
+  /// needs none.
   void setPaused(bool paused);
 
  private:

@@ -87,6 +87,12 @@ TEST_F(InJavaView, ComesBackWholeAfterEachOrderOfCallsThatAGlSurfaceViewMakes) {
   EXPECT_EQ(play("surfaceViewOrders"), "played");
 }
 
+TEST_F(InJavaView, FindsANewGlContextToldOfBySizeAlone) { EXPECT_EQ(play("newContextToldBySizeAlone"), "played"); }
+
+TEST_F(InJavaView, FindsANewGlContextInWhichTheHostHasMadeProgramsOfItsOwn) {
+  EXPECT_EQ(play("newContextWithTheHostsPrograms"), "played");
+}
+
 TEST_F(InJavaView, TakesTouchesAndKeysFromAnotherThreadWhileItDraws) {
   EXPECT_EQ(play("touchesFromAnotherThread"), "played");
 }

@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace testjava {
@@ -88,6 +89,24 @@ void JNICALL blacken(JNIEnv* /*java*/, jclass /*owner*/) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Programs of a host's own, each with its two shaders made after it, as a host that draws in the context makes them.
+void JNICALL makePrograms(JNIEnv* /*java*/, jclass /*owner*/, jint count) {
+  const char* vertex = "attribute vec2 a_position; void main() { gl_Position = vec4(a_position, 0.0, 1.0); }";
+  const char* fragment = "precision mediump float; void main() { gl_FragColor = vec4(1.0); }";
+  for (jint made = 0; made < count; ++made) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair<GLenum, const char*>{GL_VERTEX_SHADER, vertex}, {GL_FRAGMENT_SHADER, fragment}}) {
+      const GLuint shader = glCreateShader(kind);
+      glShaderSource(shader, 1, &source, nullptr);
+      glCompileShader(shader);
+      glAttachShader(program, shader);
+      glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+  }
+}
+
 /// The whole screen, the top row first, as 0xRRGGBB.
 jintArray JNICALL pixels(JNIEnv* java, jclass /*owner*/) {
   EGLint width = 0;
@@ -156,6 +175,8 @@ void registerOffscreenGl(JNIEnv& java) {
   std::array<char, 8> blackenName{"blacken"};
   std::array<char, 4> voidSignature{"()V"};
   std::array<char, 4> booleanSignature{"()Z"};
+  std::array<char, 13> makeProgramsName{"makePrograms"};
+  std::array<char, 5> makeProgramsSignature{"(I)V"};
   std::array<char, 7> pixelsName{"pixels"};
   std::array<char, 5> pixelsSignature{"()[I"};
   const std::array natives{
@@ -166,6 +187,7 @@ void registerOffscreenGl(JNIEnv& java) {
       JNINativeMethod{releaseName.data(), voidSignature.data(), reinterpret_cast<void*>(release)},
       JNINativeMethod{makeCurrentName.data(), booleanSignature.data(), reinterpret_cast<void*>(makeCurrent)},
       JNINativeMethod{blackenName.data(), voidSignature.data(), reinterpret_cast<void*>(blacken)},
+      JNINativeMethod{makeProgramsName.data(), makeProgramsSignature.data(), reinterpret_cast<void*>(makePrograms)},
       JNINativeMethod{pixelsName.data(), pixelsSignature.data(), reinterpret_cast<void*>(pixels)}};
   jclass owner = java.FindClass("testhost/OffscreenGl");
   java.RegisterNatives(owner, natives.data(), natives.size());

@@ -26,6 +26,9 @@ public class OffscreenGl {
   /** Paints the whole screen black, as a buffer of no use may come. */
   public static native void blacken();
 
+  /** Makes that many linked programs of a host's own in the current context. */
+  public static native void makePrograms(int count);
+
   /** The whole screen, the top row first, each pixel as 0xRRGGBB. */
   public static native int[] pixels();
 }

@@ -131,12 +131,15 @@ final class ScriptedView {
 
   /**
    * A surface, the first or a later one, or a frame without a current GL context is refused, on the view's thread or
-   * another; the next frame with one draws all of the screen.
+   * another, and so is a frame that would draw nothing, before the first surface or while paused; each refusal says
+   * how to call. The next frame with one draws all of the screen.
    */
   static void withoutAContext() {
     expect(OffscreenGl.open(WIDTH, HEIGHT, GameSurface.contextAttributes()), "no GL context");
     OffscreenGl.release();
-    refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no GL context is current");
+    refused(() -> GameSurface.onDrawFrame(now), "call onDrawFrame on the drawing thread, with the surface's GL context");
+    refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT),
+        "no GL context is current: call onSurfaceCreated on the drawing thread");
     expect(OffscreenGl.makeCurrent(), "the context cannot be made current again");
     begin();
     pass(4);
@@ -145,8 +148,14 @@ final class ScriptedView {
     OffscreenGl.release();
     refused(() -> GameSurface.onDrawFrame(now), "no GL context is current");
     refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no GL context is current");
-    refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT), "no GL context is current");
+    refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT),
+        "no GL context is current: call onSurfaceChanged on the drawing thread");
     expect(OffscreenGl.makeCurrent(), "the context cannot be made current again");
+    GameSurface.onPause();
+    OffscreenGl.release();
+    refused(() -> GameSurface.onDrawFrame(now), "no GL context is current");
+    expect(OffscreenGl.makeCurrent(), "the context cannot be made current again");
+    GameSurface.onResume();
     final Throwable elsewhere = failureOnAnotherThread(() -> GameSurface.onDrawFrame(now));
     expect(elsewhere != null && elsewhere.getMessage().contains("no GL context is current"),
         "a frame from a thread without the context is refused: " + elsewhere);
@@ -176,10 +185,12 @@ final class ScriptedView {
     GameSurface.onResume();
     GameSurface.onSurfaceCreated(0, 0);
     expect(draw(FRAME), "the game waits for a size");
-    refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT), "no assets folder at ");
+    final String advice = ": put the build's assets folder there, and call onSurfaceCreated or onSurfaceChanged again";
+    refused(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT), advice);
     for (int frame = 0; frame < 3; ++frame) {
       refused(() -> GameSurface.onDrawFrame(now += FRAME), "the game cannot run, since its first surface was refused");
     }
+    refused(() -> GameSurface.onDrawFrame(now += FRAME), advice);
     refused(() -> GameSurface.onSurfaceCreated(WIDTH, HEIGHT), "no assets folder at ");
     refused(() -> GameSurface.onDrawFrame(now += FRAME), "no assets folder at ");
   }
@@ -282,6 +293,39 @@ final class ScriptedView {
     GameSurface.onResume();
   }
 
+  /**
+   * A context lost without a pause, as when the graphics chip is reset, and told of by the surface's size alone: the
+   * game makes all that it held again, and paints the surface whole.
+   */
+  static void newContextToldBySizeAlone() {
+    popupWholeInANewContext(() -> GameSurface.onSurfaceChanged(WIDTH, HEIGHT));
+  }
+
+  /**
+   * A new context in which the host has made programs of its own before it tells the game, whose names may be those
+   * that the game's had in the context that was lost: the game still knows that the context is new.
+   */
+  static void newContextWithTheHostsPrograms() {
+    popupWholeInANewContext(() -> {
+      OffscreenGl.makePrograms(4);
+      GameSurface.onSurfaceCreated(WIDTH, HEIGHT);
+      GameSurface.onSurfaceChanged(WIDTH, HEIGHT);
+    });
+  }
+
+  /** The leave popup, its context lost without a pause and a new one made, of which the host then tells as given. */
+  private static void popupWholeInANewContext(Runnable told) {
+    start();
+    openTheLeavePopupInTheGate();
+    final int[] popup = screen();
+    OffscreenGl.drop(false);
+    expect(OffscreenGl.renew(WIDTH, HEIGHT), "no new GL context");
+    told.run();
+    OffscreenGl.blacken();
+    expect(draw(FRAME) && GameSurface.frameChanged(), "the next frame changed");
+    expect(Arrays.equals(screen(), popup), "the popup is painted whole in the new context");
+  }
+
   /** One order of calls that a GLSurfaceView makes, wired as the Java host's page says. */
   private record Order(String name, Runnable calls) {}
 
@@ -335,8 +379,8 @@ final class ScriptedView {
       }),
       new Order("hidden and shown, the activity not paused", () -> {
         GameSurface.onSurfaceLost();
-        OffscreenGl.drop(true);
         expect(draw(FRAME) && !GameSurface.frameChanged(), "a game without a surface draws nothing");
+        OffscreenGl.drop(true);
         surfaceInTheKeptContext(WIDTH, HEIGHT);
       }),
       new Order("a turn of the screen, the activity made again", () -> {

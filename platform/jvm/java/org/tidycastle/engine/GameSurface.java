@@ -8,7 +8,9 @@ package org.tidycastle.engine;
  * the classes' names and {@link #onResume} may come from any thread. The game takes the surface's, the frames' and the
  * activity's calls one at a time. Positions are in pixels from the view's upper left corner, as a view reports them;
  * the game is stretched over the whole surface. A call that cannot be done throws an {@link IllegalStateException}
- * that says why, and leaves the game as it was. Each call leaves bound the framebuffer that was bound when it came.
+ * that says why and what to do, and leaves the game as it was. Each call leaves bound the framebuffer that was bound
+ * when it came. Where the display cannot tell how old a buffer's pixels are, each surface call also sets the current
+ * EGL surface's {@code EGL_SWAP_BEHAVIOR} to {@code EGL_BUFFER_PRESERVED}, so that swaps keep them.
  */
 public final class GameSurface {
   /** The key that the game listens to. The others are the system's. */
@@ -29,8 +31,9 @@ public final class GameSurface {
   public static native String activityClass();
 
   /**
-   * A surface has been made, in a GL context that may be new. The first one starts the game, and so does the first
-   * after the game has ended, once the surface has a size. A side of 0 is one that the view does not know yet: the game
+   * A surface has been made, in a GL context that may be new, even one in which the host has made objects of its own:
+   * the game then makes all that it held again. The first one starts the game, and so does the first after the game
+   * has ended, once the surface has a size. A side of 0 is one that the view does not know yet: the game
    * waits, and draws nothing, until a call gives both. A side below 0 or larger than the GL context can hold, or a call
    * without a current context, is refused; so is a first surface with a size but without the game's assets folder
    * beside the library.
@@ -39,8 +42,8 @@ public final class GameSurface {
 
   /**
    * The surface has a new size, or is a new surface in the same GL context: either is painted whole in the next frame.
-   * Sizes are taken and refused as {@link #onSurfaceCreated} takes them. Refused before the first {@link
-   * #onSurfaceCreated}.
+   * A new context told of by this call alone is found too, as {@link #onSurfaceCreated} finds it. Sizes are taken and
+   * refused as that call takes them. Refused before the first {@link #onSurfaceCreated}.
    */
   public static native void onSurfaceChanged(int width, int height);
 
@@ -53,8 +56,9 @@ public final class GameSurface {
   /**
    * Draws the frame that is due at the given moment, in nanoseconds on a clock that runs steadily, such as {@link
    * System#nanoTime()}. Returns false once the game has ended, and the activity should then finish; the game has
-   * then let go of everything and is silent. Refused without a current GL context; the next frame with one draws the
-   * whole screen. Refused too after a first surface that could not start the game, until a surface starts it.
+   * then let go of everything and is silent. Refused without a current GL context, even where it would draw nothing,
+   * as before the first surface or while paused, though not after the end; the next frame with one draws the whole
+   * screen. Refused too after a first surface that could not start the game, until a surface starts it.
    */
   public static native boolean onDrawFrame(long frameTimeNanos);
 
@@ -90,7 +94,8 @@ public final class GameSurface {
   /**
    * The activity has gone to the background: the game stands still and falls silent, and the time away is never made
    * up. Call it while the GL context is still current, so that nothing is lost if the context goes while the game is
-   * away: without one, it is refused while the game has a surface, though the game pauses all the same.
+   * away: without one, it is refused while the game has a surface and is not already paused, though the game pauses
+   * all the same. A further pause without one reads nothing back, and is taken silently.
    */
   public static native void onPause();
 
