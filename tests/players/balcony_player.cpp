@@ -50,7 +50,7 @@ class BalconyPlayer : public Player {
       case Step::SecondNutWaiting: return carryToRing("nut_1");
       case Step::FirstBlowsWaiting:
       case Step::SecondBlowsWaiting: return carryToRing("hammer_thume", {35, 140});
-      case Step::PillarWaiting: return tapAt({672, 512});
+      case Step::PillarWaiting: return tap("broken_pillurs1pck", {672, 512});
       case Step::LowerMouldWaiting: return carry("piller_boxpck", {{384, 361}});
       case Step::UpperMouldWaiting: return carry("piller_box_2", {{388, 526}});
       case Step::FirstCementWaiting:

@@ -28,7 +28,7 @@ class BathroomPlayer : public Player {
       case Step::TrashWaiting: return binTrash();
       case Step::SpongeWaiting:
         return rub("wall_Cleaner", {{102, 450}, {99, 640}, {212, 870}, {333, 698}, {490, 420}}, 50);
-      case Step::WindowWaiting: return tapAt({616, 640});
+      case Step::WindowWaiting: return tap("window_bgpck", {616, 640});
       case Step::SprayWaiting: return carry("cleaing_spray_1", {{394, 567}});
       case Step::TowelWaiting: return rub("towel_thumb", {{385, 580}}, 250);
       case Step::Painting: return paint();

@@ -53,7 +53,7 @@ class GatePlayer : public Player {
       case Step::ThirdTurnWaiting: return tap("Round5");
       case Step::SeedsWaiting: return carryToRing("seed_bag_Thumb");
       case Step::WandWaiting: return carryToRing("Wand_thumb");
-      case Step::LampWaiting: return tapAt({660, 865});
+      case Step::LampWaiting: return tap("Torchspck", {660, 865});
       case Step::OilWaiting: return carry("Bottle_up01", {{379, 715}});
       case Step::StickWaiting: return carry("fire_stick02", {{450, 90}});
       case Step::FlameWaiting: return carryToRing("fire_stick02", {-55, 60});

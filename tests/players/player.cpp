@@ -173,6 +173,15 @@ void Player::tap(const std::string& stem) {
   if (const Sprite* thing = find(stem)) tapOn(*thing);
 }
 
+void Player::tap(const std::string& stem, Vec2 point) {
+  const Vec2 onTheScreen = game.room()->toScreen().apply(point);
+  const auto things = findAll(stem);
+  const auto there = std::find_if(things.rbegin(), things.rend(), [onTheScreen](const Sprite* thing) {
+    return harness::screenBox(*thing).contains(onTheScreen);
+  });
+  if (there != things.rend()) tapOn(**there, point);
+}
+
 void Player::carry(const std::string& stem, const std::vector<Vec2>& path) {
   if (const Sprite* thing = find(stem)) carry(*thing, path);
 }

@@ -53,6 +53,8 @@ class Player {
   void tapOn(const Sprite& thing);
   void tapOn(const Sprite& thing, Vec2 point);
   void tap(const std::string& stem);
+  /// Taps a picture at a point, as where its touch area is a hit box laid over it.
+  void tap(const std::string& stem, Vec2 point);
   /// Drags a thing along a path, as long as the step stays what the pick-up made it, and lets go.
   void carry(const std::string& stem, const std::vector<Vec2>& path);
   void carry(const Sprite& thing, const std::vector<Vec2>& path);
