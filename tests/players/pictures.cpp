@@ -33,15 +33,24 @@ Vec2 placed(const Sprite& sprite, const Alpha& alpha, Vec2 inPicture) {
 
 }  // namespace
 
-Alpha::Alpha(int width, int height, std::vector<unsigned char> alpha)
-    : width_(width), height_(height), alpha_(std::move(alpha)) {
+Alpha::Alpha(int width, int height, const std::vector<unsigned char>& alpha)
+    : width_(width), height_(height), rows_(static_cast<std::size_t>(height)) {
   for (int y = 0; y < height_; ++y) {
+    const auto* row = alpha.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_));
+    Row& kept = rows_[static_cast<std::size_t>(y)];
     int first = -1;
     int last = -1;
     for (int x = 0; x < width_; ++x) {
-      if (!isOpaque(x, y)) continue;
+      if (row[x] == 0) continue;
+      if (kept.right == 0) kept.left = x;
+      kept.right = x + 1;
+      if (row[x] < opaque) continue;
       if (first < 0) first = x;
       last = x;
+    }
+    if (!std::all_of(row + kept.left, row + kept.right, [](unsigned char value) { return value == 255; })) {
+      kept.offset = static_cast<int>(values_.size());
+      values_.insert(values_.end(), row + kept.left, row + kept.right);
     }
     if (first < 0) continue;
     // Rows are counted from the top of the file; the picture's own space has y up.
@@ -51,11 +60,14 @@ Alpha::Alpha(int width, int height, std::vector<unsigned char> alpha)
       rim_.push_back({x, top - 1});
     }
   }
+  values_.shrink_to_fit();
 }
 
 int Alpha::at(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return alpha_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)) + static_cast<std::size_t>(x)];
+  const Row& row = rows_[static_cast<std::size_t>(y)];
+  if (x < row.left || x >= row.right) return 0;
+  return row.offset < 0 ? 255 : values_[static_cast<std::size_t>(row.offset + x - row.left)];
 }
 
 std::optional<Vec2> Alpha::tip() const {
@@ -67,6 +79,12 @@ std::optional<Vec2> Alpha::tip() const {
 Pictures& Pictures::in(const std::filesystem::path& folder) {
   static std::map<std::filesystem::path, Pictures> folders;
   return folders.try_emplace(folder, folder).first->second;
+}
+
+void Pictures::keepFor(const void* room) {
+  if (room == room_) return;
+  read_.clear();
+  room_ = room;
 }
 
 const Alpha* Pictures::of(const std::string& picture) {

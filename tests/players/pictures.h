@@ -20,7 +20,7 @@ class Alpha {
   /// Dirt is often drawn see-through, as a gel or a haze, and still plainly shows at a quarter.
   static constexpr int opaque = 64;
 
-  Alpha(int width, int height, std::vector<unsigned char> alpha);
+  Alpha(int width, int height, const std::vector<unsigned char>& alpha);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -33,9 +33,19 @@ class Alpha {
   const std::vector<Vec2>& rim() const { return rim_; }
 
  private:
+  /// A row keeps only what lies between its first and last pixels that show at all, and nothing where all of that is
+  /// wholly opaque: the players keep every picture of a room that they look at, and most are backdrops or things with
+  /// wide clear margins.
+  struct Row {
+    int left = 0;
+    int right = 0;    ///< past the last pixel that shows
+    int offset = -1;  ///< of its values in `values_`, or -1 where they are all wholly opaque
+  };
+
   int width_;
   int height_;
-  std::vector<unsigned char> alpha_;
+  std::vector<Row> rows_;
+  std::vector<unsigned char> values_;
   std::vector<Vec2> rim_;
 };
 
@@ -49,6 +59,8 @@ class Pictures {
 
   /// Null for a picture that is not a file, such as a text.
   const Alpha* of(const std::string& picture);
+  /// Lets go of the pictures read in another room than this one, as they are read again when asked for.
+  void keepFor(const void* room);
 
   /// How opaque a sprite's picture is at a point on the screen, from 0 to 255. Bars, which crop their pictures, are
   /// nowhere; nor is a picture drawn at another size than its file's.
@@ -62,6 +74,7 @@ class Pictures {
  private:
   std::filesystem::path folder_;
   std::map<std::string, std::optional<Alpha>> read_;
+  const void* room_ = nullptr;
 };
 
 }  // namespace players

@@ -38,6 +38,7 @@ bool isPartOf(const engine::Node& part, const engine::Node& thing) {
 }
 
 Sight::Sight(const harness::Game& game, Pictures& pictures) : pictures_(pictures) {
+  pictures_.keepFor(game.room());
   for (const Sprite* sprite : game.shown()) {
     if (!isUnseen(*sprite)) drawn_.push_back({sprite, harness::screenBox(*sprite)});
   }
