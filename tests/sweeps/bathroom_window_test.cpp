@@ -1,5 +1,5 @@
 // The bathroom's window close-up covers the room, the statue that stands in front of the window too, and what each of
-// its steps gives the child to touch or to watch is drawn over it.
+// its steps gives the child to touch or to watch is drawn over it; choosing a pattern covers nothing beside its frame.
 
 #include <gmock/gmock.h>
 
@@ -34,6 +34,24 @@ class WindowCloseUpSweep : public Sweep {
       for (const std::string& target : targets) expectOnTop(target);
       expectStatueBehind();
       game_.wait(0.25s);
+    }
+    return *this;
+  }
+
+  /// Whatever showed beside the close-up's own frame shows there still: the painting's frame lies only over that frame.
+  WindowCloseUpSweep& chooseLeavingAllElse() {
+    player_->until(static_cast<int>(Step::Painting));
+    std::vector<std::pair<Vec2, const Sprite*>> before;
+    for (float y = 6; y < 1024; y += 12) {
+      for (float x = 6; x < 768; x += 12) before.emplace_back(Vec2{x, y}, topmostAt({x, y}));
+    }
+    choosePattern();
+    game_.wait(0.5s);
+    for (const auto& [point, shown] : before) {
+      const Sprite* now = topmostAt(point);
+      if (now == nullptr || now->picture() != "window_popup123pck.png") continue;
+      if (shown != nullptr && shown->picture() == "window_popup_uppck.png") continue;
+      fault(text("the painting's frame covers %s", shown != nullptr ? shown->picture().c_str() : "nothing"));
     }
     return *this;
   }
@@ -87,6 +105,12 @@ TEST(BathroomWindow, EveryStepShowsWhatItGivesTheChildOverTheCloseUp) {
                // The indicator is taken by the preview that rides on it.
                "colou_dotpck.png", "done_button.png"})
       .lookAt(Step::WindowPainted, {});
+  EXPECT_THAT(sweep.faults(), IsEmpty());
+}
+
+TEST(BathroomWindow, ChoosingAPatternLeavesWhatShowsAroundTheWindow) {
+  WindowCloseUpSweep sweep;
+  sweep.chooseLeavingAllElse();
   EXPECT_THAT(sweep.faults(), IsEmpty());
 }
 
