@@ -62,6 +62,13 @@ std::vector<Place> roundTheEdges(const std::function<float(const Place&)>& first
   return places;
 }
 
+/// A tool that shows no nearer to the finger than so far: infinitely far where none of it shows on the screen.
+struct Stray {
+  std::string picture;
+  float distance;
+  Vec2 finger;
+};
+
 /// Where a tool showed farthest from the finger that carried it, for each step and picture.
 struct Astray {
   float distance = 0;
@@ -77,7 +84,7 @@ class HeldToolSweep : public DragHintSweep {
 
   /// Carries each tool halfway along its hint, round the screen from the place farthest from its work, and to the
   /// hint's end; then, in a second play, each tool that its job took on the way from its start straight to the nearest
-  /// place not yet reached, and on round.
+  /// place not yet reached, on round and to the end.
   HeldToolSweep& carryEveryTool() {
     playThrough([this](const DragHint& hint) { carry(hint, routeFromHalfway(hint)); });
     HeldToolSweep again(room_);
@@ -102,7 +109,6 @@ class HeldToolSweep : public DragHintSweep {
     for (const Place& place :
          roundTheEdges([&](const Place& place) { return -engine::length(place.point - end); }, end))
       route.push_back(place);
-    route.push_back({end, "at the hint's end"});
     return route;
   }
 
@@ -116,12 +122,11 @@ class HeldToolSweep : public DragHintSweep {
     for (const Place& place : roundTheEdges(firstBy, end)) {
       if (!reached.contains(place.name)) route.push_back(place);
     }
-    route.push_back({end, "at the hint's end"});
     return route;
   }
 
   /// Takes what lies where the hint starts and, for as long as it rides with the finger, carries it from place to place
-  /// of a route, looking at each; then lets go.
+  /// of a route and on to the hint's end, looking at each; then lets go.
   void carry(const DragHint& hint, const std::vector<Place>& route) {
     if (step() != hint.waiting || game_.isPressed() || hint.path.size() < 3) return;
     const std::vector<Vec2>& path = hint.path;
@@ -139,13 +144,33 @@ class HeldToolSweep : public DragHintSweep {
       std::set<std::string> reached;
       for (const Place& place : route) {
         if (!carryTo(place.point, riders)) break;
-        lookAt(hint.waiting, riders, place.name);
+        note(hint.waiting, strayOf(riders), place.name);
         reached.insert(place.name);
       }
-      if (reached.size() < route.size()) unfinished_[keyOf(hint.waiting, hint.path.front())] = reached;
+      if (reached.size() < route.size()) {
+        unfinished_[keyOf(hint.waiting, path.front())] = reached;
+      } else {
+        carryToTheEnd(hint.waiting, path.back(), riders);
+      }
     }
     game_.up();
     for (int frame = 0; frame < settling; ++frame) game_.frame();
+  }
+
+  /// Carries the tool on to the hint's end a stride at a time, and looks at it where it last rode with the finger:
+  /// there, or where its job took it on the way.
+  void carryToTheEnd(int waiting, Vec2 end, std::vector<const Sprite*>& riders) {
+    const Vec2 from = game_.finger();
+    const int strides = std::max(1, static_cast<int>(std::ceil(engine::length(end - from) / stride)));
+    std::optional<std::optional<Stray>> last;
+    int move = 1;
+    for (; move <= strides; ++move) {
+      if (!carryTo(from + (end - from) * (static_cast<float>(move) / static_cast<float>(strides)), riders)) break;
+      last = strayOf(riders);
+    }
+    if (last)
+      note(waiting, *last,
+           move > strides ? "at the hint's end" : "on its way to the hint's end, where its job took it");
   }
 
   static void merge(Astray& into, const Astray& more) {
@@ -188,24 +213,31 @@ class HeldToolSweep : public DragHintSweep {
     return !riders.empty();
   }
 
-  /// How far from the finger the screen shows the nearest of what rides with it, where it is not in her hand.
-  void lookAt(int waiting, const std::vector<const Sprite*>& riders, const std::string& place) {
-    ++looked_;
+  /// What of the tool shows nearest to the finger, where none of it shows within a fingertip of it; none where she
+  /// holds it.
+  std::optional<Stray> strayOf(const std::vector<const Sprite*>& riders) {
     const players::Sight sight(game_, pictures_);
     const Vec2 finger = game_.finger();
-    std::optional<std::pair<float, const Sprite*>> nearest;
+    std::optional<Stray> nearest;
     for (const Sprite* rider : riders) {
       const float distance = shownFrom(sight, *rider, finger);
-      if (distance <= fingertip || isHeldInItsHollow(sight, *rider, finger)) return;
-      if (!nearest || distance < nearest->first) nearest = {distance, rider};
+      const bool shows = !std::isinf(distance);
+      if (distance <= fingertip || (shows && isHeldInItsHollow(sight, *rider, finger))) return std::nullopt;
+      if (!nearest || distance < nearest->distance) nearest = Stray{rider->picture(), distance, finger};
     }
-    Astray& astray = astray_[{waiting, nearest->second->picture()}];
+    return nearest;
+  }
+
+  void note(int waiting, const std::optional<Stray>& stray, const std::string& place) {
+    ++looked_;
+    if (!stray) return;
+    Astray& astray = astray_[{waiting, stray->picture}];
     ++astray.places;
-    if (std::isinf(nearest->first)) {
+    if (std::isinf(stray->distance)) {
       ++astray.offTheScreen;
-    } else if (nearest->first > astray.distance) {
-      astray.distance = nearest->first;
-      astray.finger = finger;
+    } else if (stray->distance > astray.distance) {
+      astray.distance = stray->distance;
+      astray.finger = stray->finger;
       astray.place = place;
     }
   }
@@ -228,17 +260,19 @@ class HeldToolSweep : public DragHintSweep {
     return nearest;
   }
 
-  /// Whether the finger holds a ring in its hollow: in every direction from it the ring is drawn, on the screen or
-  /// beyond its edge, and some of it shows.
+  /// Whether the finger holds a ring in its hollow: the ring is clear where the finger is, drawn all round it, on the
+  /// screen or beyond its edge, and some of it shows.
   bool isHeldInItsHollow(const players::Sight& sight, const Sprite& sprite, Vec2 finger) const {
     const auto drawn = pictures_.opaqueBox(sprite);
-    if (!drawn || !drawn->contains(finger) || !sight.drawnPart(sprite)) return false;
+    if (!drawn || !drawn->contains(finger) || pictures_.isOpaqueAt(sprite, finger) || !sight.drawnPart(sprite)) {
+      return false;
+    }
     const float farthest = std::max(drawn->size().width, drawn->size().height);
     for (int direction = 0; direction < hollowDirections; ++direction) {
       const float angle = static_cast<float>(direction) * 2 * std::numbers::pi_v<float> / hollowDirections;
       const Vec2 way{std::cos(angle), std::sin(angle)};
       bool isDrawn = false;
-      for (float reach = 0; reach < farthest && !isDrawn; ++reach) {
+      for (float reach = 1; reach < farthest && !isDrawn; ++reach) {
         isDrawn = pictures_.isOpaqueAt(sprite, finger + way * reach);
       }
       if (!isDrawn) return false;
