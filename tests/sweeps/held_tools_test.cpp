@@ -106,9 +106,8 @@ class HeldToolSweep : public DragHintSweep {
   static std::vector<Place> routeFromHalfway(const DragHint& hint) {
     const Vec2 end = hint.path.back();
     std::vector<Place> route{{hint.path[std::max<std::size_t>(2, hint.path.size() / 2)], "halfway along the hint"}};
-    for (const Place& place :
-         roundTheEdges([&](const Place& place) { return -engine::length(place.point - end); }, end))
-      route.push_back(place);
+    const auto farthestFromTheWork = [&](const Place& place) { return -engine::length(place.point - end); };
+    for (const Place& place : roundTheEdges(farthestFromTheWork, end)) route.push_back(place);
     return route;
   }
 
