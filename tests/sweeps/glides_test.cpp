@@ -23,13 +23,9 @@ namespace {
 using harness::Event;
 using testing::IsEmpty;
 
-constexpr int firstHintWait = 120;  // frames, longer than any room takes to show its first hint
-constexpr float leap = 40;
-constexpr std::size_t lastStretch =
-    10;  // moves, a sixth of a second: where the glove stops          // further than a glove glides in a frame
-constexpr int longestGlide = 300;   // frames
-constexpr int settling = 150;       // frames, for what was let go to settle, or to be taken, and its job to go on
-constexpr float stoodStill = 0.5f;  // how little what the glove started on may move and still be left behind
+constexpr std::size_t lastStretch = 10;  // moves, a sixth of a second: where the glove stops
+constexpr int settling = 150;            // frames, for what was let go to settle, or to be taken, and its job to go on
+constexpr float stoodStill = 0.5f;       // how little what the glove started on may move and still be left behind
 /// Where a fingertip touches, around the point it is put on.
 constexpr std::array<Vec2, 9> fingertip{
     {{0, 0}, {5, 0}, {-5, 0}, {0, 5}, {0, -5}, {3.5, 3.5}, {-3.5, 3.5}, {3.5, -3.5}, {-3.5, -3.5}}};
@@ -51,81 +47,24 @@ struct Copy {
   std::optional<std::pair<Vec2, Vec2>> shortOf;
 };
 
-class GlideSweep : public Sweep {
+class GlideSweep : public DragHintSweep {
  public:
-  explicit GlideSweep(int room) : Sweep(room) {
-    // In the hall and the piano room the first hand glides, and the pointers are target arrows.
-    const auto gliders = game_.sprites(isTrayRoom(room) ? "A_Hand_Indication.png" : "pointerpck.png");
-    glider_ = gliders.at(0);
-    for (const Sprite* hint : game_.sprites("A_Hand_Indication.png")) hints_.push_back(hint);
-    for (const Sprite* hint : game_.sprites("pointerpck.png")) hints_.push_back(hint);
-  }
+  explicit GlideSweep(int room) : DragHintSweep(room) {}
 
   GlideSweep& playThrough() {
-    // A child new to the room waits for its first hint before touching anything.
-    for (int frame = 0; frame < firstHintWait && !watch(); ++frame) game_.frame();
-    if (appeared_) judge(copyTheGlide());
-    const auto player = players::playerFor(game_);
-    while (player->playUntil([this] { return watch(); })) judge(copyTheGlide());
+    DragHintSweep::playThrough([this](const DragHint& hint) { judge(copyTheGlide(hint)); });
     return *this;
   }
 
-  int glidesCopied() const { return static_cast<int>(tried_.size()); }
+  int glidesCopied() const { return hintsSeen(); }
 
  private:
-  bool isGliding() const { return glider_->rotation() != -180; }
-  Vec2 gloveAt() const { return harness::screenBox(*glider_).centre(); }
-
-  /// Notes a glide that shows up at its start while the finger is up, once at each step for each start.
-  bool watch() {
-    const bool shown = harness::isShown(*glider_) && isGliding();
-    const bool leapt = engine::length(gloveAt() - lastPlace_) > leap;
-    if (shown && (!wasShown_ || leapt) && !game_.isPressed() && !tried_.contains(key(step(), gloveAt()))) {
-      appeared_ = true;
-    }
-    if (game_.isPressed()) appeared_ = false;
-    wasShown_ = shown;
-    lastPlace_ = gloveAt();
-    return appeared_;
-  }
-
-  static std::pair<int, std::pair<long, long>> key(int step, Vec2 start) {
-    return {step, {std::lround(start.x), std::lround(start.y)}};
-  }
-
-  /// Every place the glove is seen at through one slide, from where it shows up to where it was last seen.
-  std::vector<Vec2> watchTheSlide() {
-    std::vector<Vec2> path{gloveAt()};
-    for (int frame = 0; frame < longestGlide; ++frame) {
-      game_.frame();
-      if (!harness::isShown(*glider_) || engine::length(gloveAt() - path.back()) > leap) break;
-      if (gloveAt() != path.back()) path.push_back(gloveAt());
-    }
-    return path;
-  }
-
-  /// Waits for the glove to show up at its start again, for at most a round.
-  bool awaitTheGlove() {
-    for (int frame = 0; frame < longestGlide; ++frame) {
-      if (harness::isShown(*glider_) && isGliding()) return true;
-      game_.frame();
-    }
-    return false;
-  }
-
-  /// Watches one slide made while the room waits (a hint may show before the step it is for is written), then makes
-  /// it with the finger along with the glove's next slide, one move a frame, and lets go where the glove was last seen.
-  Copy copyTheGlide() {
-    appeared_ = false;
+  /// Makes a watched slide with the finger along with the glove's next slide, one move a frame, and lets go where the
+  /// glove was last seen.
+  Copy copyTheGlide(const DragHint& hint) {
     Copy copy;
-    for (int round = 0; round < 3 && !copy.made && awaitTheGlove(); ++round) {
-      copy = Copy{};
-      copy.waiting = step();
-      copy.path = watchTheSlide();
-      copy.made = copy.path.size() > 1 && step() == copy.waiting;
-    }
-    if (!copy.made) return copy;
-    tried_.insert(key(copy.waiting, copy.path.front()));
+    copy.waiting = hint.waiting;
+    copy.path = hint.path;
     // The finger follows the glove's next slide, so that what swings meets it as it meets the glove.
     copy.made = awaitTheGlove() && step() == copy.waiting && gloveAt() == copy.path.front();
     if (copy.made) follow(copy);
@@ -172,12 +111,12 @@ class GlideSweep : public Sweep {
     game_.move(copy.path[1]);
     copy.tookIt = std::ranges::any_of(underStart, [&](const Sprite* sprite) { return isTaken(*sprite); });
     // What went at the press, such as a tool's icon, only comes back if the tool is let go unused.
-    taking.unheeded = hints_;
+    taking.unheeded = hints();
     for (const Sprite* sprite : shownBefore) {
-      const bool isHint = std::ranges::find(hints_, sprite) != hints_.end();
+      const bool isHint = std::ranges::find(hints(), sprite) != hints().end();
       if (!isHint && !harness::isShown(*sprite)) taking.unheeded.push_back(sprite);
     }
-    const Sprite* tookInstead = taking.unheeded.size() > hints_.size() ? taking.unheeded.back() : nullptr;
+    const Sprite* tookInstead = taking.unheeded.size() > hints().size() ? taking.unheeded.back() : nullptr;
     taking.inView = shownButHints();
     for (const Sprite* ring : game_.shown("Roundpck.png")) taking.rings[ring] = unturned(*ring);
     taking.tip = whatTouches(copy.path[1], copy.path[2]);
@@ -213,7 +152,7 @@ class GlideSweep : public Sweep {
     // Rubbing is judged by whether it counts on the glide's last stretch, unless it has cleaned a spot on the way.
     const std::size_t stretchFrom = std::max<std::size_t>(3, copy.path.size() - 1 - lastStretch);
     for (std::size_t move = 3; move <= stretchFrom; ++move) game_.move(copy.path[move]);
-    const players::Look before(game_, hints_);
+    const players::Look before(game_, hints());
     for (std::size_t move = stretchFrom + 1; move + 1 < copy.path.size(); ++move) game_.move(copy.path[move]);
     const Vec2 lastWay = copy.path.back() - copy.path[copy.path.size() - 2];
     std::map<const Sprite*, Vec2> carried;
@@ -225,7 +164,7 @@ class GlideSweep : public Sweep {
     });
     copy.endAnswered =
         copy.endAnswered ||
-        players::Look(game_, hints_).hasChangedSince(before, copy.path.back() - copy.path[stretchFrom]) ||
+        players::Look(game_, hints()).hasChangedSince(before, copy.path.back() - copy.path[stretchFrom]) ||
         std::ranges::any_of(taking.inView, [](const Sprite* sprite) { return isDealtWith(*sprite); });
     // A tool that sounds only while it works, as a brush whose paint is not a picture of its own, works there.
     copy.endAnswered = copy.endAnswered || std::ranges::any_of(game_.audibleLoops(), [&](const std::string& loop) {
@@ -268,16 +207,12 @@ class GlideSweep : public Sweep {
 
   /// What rides along with the finger and is tested against targets: an unseen hit box, or else the tool itself.
   std::optional<Box> whatTouches(Vec2 from, Vec2 to) {
-    std::map<const Sprite*, Vec2> before;
-    for (const Sprite* sprite : game_.sprites()) before[sprite] = harness::screenBox(*sprite).centre();
+    const auto before = placesOf(game_);
     game_.move(to);
+    riders_ = ridersOf(game_, before, to - from);
     std::optional<Box> found;
-    riders_.clear();
-    for (const Sprite* sprite : game_.sprites()) {
-      const Box box = harness::screenBox(*sprite);
-      const bool rides = engine::length(box.centre() - before[sprite] - (to - from)) < 0.01;
-      if (rides) riders_.push_back(sprite);
-      if (rides && (!found || sprite->picture() == "Gen_efaultpck.png")) found = box;
+    for (const Sprite* rider : riders_) {
+      if (!found || rider->picture() == "Gen_efaultpck.png") found = harness::screenBox(*rider);
     }
     return found;
   }
@@ -336,7 +271,7 @@ class GlideSweep : public Sweep {
   std::vector<const Sprite*> shownButHints() const {
     std::vector<const Sprite*> found;
     for (const Sprite* sprite : game_.shown()) {
-      if (std::ranges::find(hints_, sprite) == hints_.end()) found.push_back(sprite);
+      if (std::ranges::find(hints(), sprite) == hints().end()) found.push_back(sprite);
     }
     return found;
   }
@@ -370,14 +305,8 @@ class GlideSweep : public Sweep {
     float rotation;
   };
 
-  const Sprite* glider_ = nullptr;
   std::map<const Sprite*, Seen> seenAtPress_;
   std::vector<const Sprite*> riders_;
-  std::vector<const Sprite*> hints_;
-  bool wasShown_ = false;
-  Vec2 lastPlace_;
-  bool appeared_ = false;
-  std::set<std::pair<int, std::pair<long, long>>> tried_;
 };
 
 class Glides : public testing::TestWithParam<int> {};

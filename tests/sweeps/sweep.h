@@ -4,8 +4,14 @@
 // they tell what a pointer's fingertip touches and whether the job then works on it.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/players/player.h"
@@ -57,6 +63,12 @@ std::vector<Under> underneath(const harness::Game& game, Pictures& pictures, Vec
 /// Whether the job has changed what a fingertip touched: gone, faded, swapped, moved, or come into view there.
 bool isWorkedOn(Pictures& pictures, const Under& under, Vec2 fingertip);
 
+/// Where each sprite of the scene stands on the screen: the middle of its box.
+std::map<const Sprite*, Vec2> placesOf(const harness::Game& game);
+/// The sprites that have moved by exactly the finger's way since they stood where `before` saw them: what rides with
+/// the finger.
+std::vector<const Sprite*> ridersOf(const harness::Game& game, const std::map<const Sprite*, Vec2>& before, Vec2 way);
+
 /// What the game shows through one room, and what it got wrong; each fault once, in the order found.
 class Sweep {
  public:
@@ -78,6 +90,53 @@ class Sweep {
 
  private:
   std::vector<std::string> faults_;
+};
+
+/// A drag hint as the glove shows it while the room waits: the step that waits, and every place the glove is seen at
+/// through one slide, from where it shows up to where it was last seen.
+struct DragHint {
+  int waiting = 0;
+  std::vector<Vec2> path;
+};
+
+/// A sweep that plays a room through and stops wherever its drag hint shows up at its start while the finger is up,
+/// once at each step for each start, to watch it slide.
+class DragHintSweep : public Sweep {
+ public:
+  explicit DragHintSweep(int room);
+
+  int hintsSeen() const { return static_cast<int>(tried_.size()); }
+
+ protected:
+  /// Plays the room through, handing each drag hint, watched through a slide, to `atHint`.
+  void playThrough(const std::function<void(const DragHint&)>& atHint);
+  /// Waits for the glove to show up at its start again, for at most a round.
+  bool awaitTheGlove();
+  Vec2 gloveAt() const { return harness::screenBox(*glider_).centre(); }
+  /// The gloves and target arrows, which only point.
+  const std::vector<const Sprite*>& hints() const { return hints_; }
+
+  static constexpr float leap = 40;         // further than a glove glides in a frame
+  static constexpr int longestGlide = 300;  // frames
+
+  /// A hint is watched once at each step for each place it starts at.
+  using HintKey = std::pair<int, std::pair<long, long>>;
+  static HintKey keyOf(int step, Vec2 start) { return {step, {std::lround(start.x), std::lround(start.y)}}; }
+
+ private:
+  static constexpr int firstHintWait = 120;  // frames, longer than any room takes to show its first hint
+
+  bool isGliding() const { return glider_->rotation() != -180; }
+  bool watch();
+  std::optional<DragHint> watchAHint();
+  std::vector<Vec2> watchTheSlide();
+
+  const Sprite* glider_ = nullptr;
+  std::vector<const Sprite*> hints_;
+  bool wasShown_ = false;
+  Vec2 lastPlace_;
+  bool appeared_ = false;
+  std::set<HintKey> tried_;
 };
 
 }  // namespace sweeps
