@@ -1,4 +1,5 @@
 #include "rooms/parrot/steps.h"
+#include "tests/players/pictures.h"
 #include "tests/rooms/room_test.h"
 
 namespace rooms::parrot {
@@ -106,6 +107,45 @@ TEST_F(Parrot, ADressMustBeTriedBeforeItCanBeKeptAndTheLastOneStays) {
   }
   player->finish();
   EXPECT_TRUE(isShown("Bird_use_dress_03"));
+}
+
+// One magnifying glass serves both wings: each time it must hold all five germs, and its rim must keep off the eyes.
+TEST_F(Parrot, TheMagnifyingGlassHoldsEveryGermWithItsRimOffTheEyes) {
+  players::Pictures& pictures = players::Pictures::in(game.assets());
+  // The share of a picture's drawn points at which the glass's rim, or nothing of the glass, lies over it.
+  const auto uncovered = [&](const Sprite& thing, const Sprite& glass, bool rimOnly) {
+    const engine::Box box = harness::screenBox(thing);
+    int drawn = 0;
+    int outside = 0;
+    for (float x = box.left; x < box.right; x += 2) {
+      for (float y = box.bottom; y < box.top; y += 2) {
+        if (!pictures.isOpaqueAt(thing, {x, y})) continue;
+        ++drawn;
+        const int alpha = pictures.alphaAt(glass, {x, y});
+        if (alpha >= players::Alpha::opaque || (!rimOnly && alpha == 0)) ++outside;
+      }
+    }
+    return drawn == 0 ? 1.0 : static_cast<double>(outside) / drawn;
+  };
+  for (const Step tapping : {Step::RightGermsWaiting, Step::LeftGermsWaiting}) {
+    playTo(tapping);
+    const auto glasses = game.shown("Magnifying_use");
+    ASSERT_EQ(glasses.size(), 1U);
+    const auto germs = game.shown("germs_0");
+    ASSERT_EQ(germs.size(), 5U);
+    for (const Sprite* germ : germs) {
+      EXPECT_LT(uncovered(*germ, *glasses[0], false), 0.03) << germ->picture() << " at step " << step();
+    }
+    int eyes = 0;
+    for (const std::string stem : {"left_eye_lens", "Right_eye_lens"}) {
+      for (const Sprite* eye : game.shown(stem)) {
+        if (eye->z() != 10) continue;  // the bird on its stand; the one in the cage lies behind its backdrop
+        ++eyes;
+        EXPECT_EQ(uncovered(*eye, *glasses[0], true), 0) << eye->picture() << " at step " << step();
+      }
+    }
+    EXPECT_EQ(eyes, 2);
+  }
 }
 
 }  // namespace
