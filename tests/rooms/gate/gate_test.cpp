@@ -1,3 +1,4 @@
+#include "engine/emitter.h"
 #include "rooms/gate/steps.h"
 #include "tests/rooms/room_test.h"
 
@@ -8,6 +9,16 @@ class Gate : public RoomTest {
  protected:
   Gate() : RoomTest(1) {}
 };
+
+/// Where the bright tongues of flame of an emitter and its companions are on the screen: no sparks, no faint glow.
+void collectFlames(const engine::Node& node, std::vector<Vec2>& flames) {
+  if (const auto* emitter = dynamic_cast<const engine::Emitter*>(&node)) {
+    for (const engine::Emitter::Speck& speck : emitter->specks()) {
+      if (speck.size >= 20 && speck.colour.alpha >= 128) flames.push_back(emitter->toScreen().apply(speck.centre));
+    }
+  }
+  for (const auto& child : node.children()) collectFlames(*child, flames);
+}
 
 TEST_F(Gate, IsFinishedByTouchesThroughEveryStep) {
   player->finish();
@@ -36,6 +47,26 @@ TEST_F(Gate, IsFinishedByTouchesThroughEveryStep) {
                 {90, 91, 6.6},
                 {95, 96, 7.6},
                 {101, 102, 5.1}});
+}
+
+TEST_F(Gate, BothTorchesBurnInViewBelowTheButtonsAtTheEnd) {
+  player->finish();
+  game.wait(3s);
+  const std::vector<Box> buttons{harness::screenBox(sprite("levelpck.png")), harness::screenBox(sprite("nextpck.png"))};
+  int torches = 0;
+  for (const auto& child : game.room()->children()) {
+    const auto* torch = dynamic_cast<const engine::Emitter*>(child.get());
+    if (torch == nullptr || torch->file() != "MashalSmall_Particle.plist") continue;
+    ++torches;
+    ASSERT_TRUE(torch->isVisible());
+    std::vector<Vec2> flames;
+    collectFlames(*torch, flames);
+    EXPECT_GT(flames.size(), 5u);
+    for (const Vec2 flame : flames) {
+      for (const Box& button : buttons) EXPECT_FALSE(button.contains(flame)) << flame.x << ", " << flame.y;
+    }
+  }
+  EXPECT_EQ(torches, 2);
 }
 
 TEST_F(Gate, SurvivesMashing) { expectToSurviveMashing(); }
