@@ -1,5 +1,10 @@
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "rooms/garden/steps.h"
 #include "tests/players/catcher.h"
+#include "tests/players/sight.h"
 #include "tests/rooms/room_test.h"
 
 namespace rooms::garden {
@@ -185,6 +190,53 @@ TEST_F(Garden, ThePondIsGreenUntilItsCloseUpHasClearedIt) {
   playTo(Step::BirdHouseWaiting);
   EXPECT_TRUE(isShown("Bg_water_cleanpck.png"));
   EXPECT_FALSE(isShown("Bg_waterpck.png"));
+}
+
+TEST_F(Garden, TheGrownFlowersLeaveTheSoilOfEveryBedInSight) {
+  playTo(Step::PondWaiting);
+  const players::Sight sight(game, players::Pictures::in(game.assets()));
+  const auto holes = game.shown("flower_dust-holapck.png");
+  ASSERT_EQ(holes.size(), 6U);
+  for (const Sprite* hole : holes) {
+    const Vec2 frontRim = hole->position() - Vec2{0, 25};
+    EXPECT_TRUE(sight.isSeenAt(*hole, frontRim)) << sight.whyNotSeen(*hole, frontRim);
+  }
+}
+
+TEST_F(Garden, TheLastAlgaeLiftedOffThePondShowOnlyWhereTheWaterWas) {
+  playTo(Step::AlgaeGone);
+  const auto points = [] {
+    std::vector<Vec2> grid;
+    for (float y = 4; y < 1024; y += 8) {
+      for (float x = 4; x < 768; x += 8) grid.push_back({x, y});
+    }
+    return grid;
+  }();
+  const auto algae = [this] { return game.shown("Lil_0"); };
+  // Where they lay on the water when the net took them, under the rocks and the net as well.
+  std::set<std::pair<float, float>> water;
+  {
+    const players::Sight sight(game, players::Pictures::in(game.assets()));
+    for (const Sprite* layer : algae()) {
+      for (const Vec2 point : points) {
+        if (sight.isDrawnAt(*layer, point)) water.insert({point.x, point.y});
+      }
+    }
+  }
+  ASSERT_FALSE(water.empty());
+  for (int frame = 1; frame <= 10; ++frame) {
+    game.wait(100ms);
+    const players::Sight sight(game, players::Pictures::in(game.assets()));
+    for (const Sprite* layer : algae()) {
+      for (const Vec2 point : points) {
+        if (sight.isSeenAt(*layer, point) && !water.contains({point.x, point.y})) {
+          ADD_FAILURE() << layer->picture() << " seen beyond the water at (" << point.x << ", " << point.y << ") after "
+                        << frame * 100 << " ms";
+          return;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Garden, TheBirdHouseLeavesItsCloseUpInTheColourItWasPainted) {
