@@ -1,6 +1,7 @@
 #include "tests/players/hint_follower.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -22,6 +23,9 @@ constexpr float leap = 40;          // further than any hint moves its pointer i
 constexpr int settling = 150;       // frames, as long as a fish takes to be tipped into the bowl
 constexpr int opening = 30;         // frames, as long as a close-up takes to open
 constexpr int firstHintWait = 120;  // frames, longer than any room takes to show its first hint
+/// Where a fingertip touches, around the point it is put on.
+constexpr std::array<Vec2, 9> fingertip{
+    {{0, 0}, {5, 0}, {-5, 0}, {0, 5}, {0, -5}, {3.5, 3.5}, {-3.5, 3.5}, {3.5, -3.5}, {-3.5, -3.5}}};
 
 /// The hall and the piano room glide a hand, and use the pointer for their target arrows.
 const Sprite& hintPointer(const harness::Game& game) {
@@ -211,6 +215,7 @@ class HintFollower {
     const std::size_t firstEvent = game_.events().size();
     const Look before(game_, {&pointer_, tapHand_});
     const Touch touch = lookAt(start_);
+    const std::vector<Beneath> beneath = this->beneath(start_);
     act(&harness::Game::down, start_);
     const auto movedOn = [&] {
       return stepWrittenSince(firstEvent, {waiting}) || Look(game_, {&pointer_, tapHand_}).hasChangedSince(before);
@@ -224,7 +229,61 @@ class HintFollower {
       act(&harness::Game::frame);
       tapped = movedOn();
     }
-    if (!tapped) fail(waiting, "points at nothing");
+    if (!tapped) return fail(waiting, "points at nothing");
+    expectTheTapToTouchWhatAnswers(waiting, beneath);
+  }
+
+  /// A thing in view that lies over what the child sees at a tap's point, as it looked before the tap, and whether the
+  /// fingertip touched what is drawn of it.
+  struct Beneath {
+    const Sprite* sprite;
+    std::string picture;
+    Box box;
+    int opacity;
+    bool touched;
+  };
+
+  std::vector<Beneath> beneath(Vec2 point) const {
+    const Sight sight(game_, Pictures::in(game_.assets()));
+    const auto touches = [&](const Sprite& sprite) {
+      return std::ranges::any_of(fingertip, [&](Vec2 offset) { return sight.isDrawnAt(sprite, point + offset); });
+    };
+    const auto shown = game_.shown();
+    // What is drawn under the point and all that lies beneath it are seen there; what lies above it is not drawn there.
+    const auto seen = std::ranges::find(shown, sight.at(point));
+    std::vector<Beneath> found;
+    for (auto above = seen == shown.end() ? shown.begin() : seen + 1; above != shown.end(); ++above) {
+      const Sprite* sprite = *above;
+      const Box box = harness::screenBox(*sprite);
+      // A target ring marks its spot by its hollow.
+      if (isUnseen(*sprite) || sprite->picture() == "Roundpck.png" || !box.contains(point)) continue;
+      found.push_back({sprite, sprite->picture(), box, sprite->displayedOpacity(), touches(*sprite)});
+    }
+    return found;
+  }
+
+  /// What answers a tap, by going, fading, swapping its picture, squashing or moving, must be drawn where the
+  /// fingertip touched: a hint over the empty part of a picture points at nothing the child can see.
+  void expectTheTapToTouchWhatAnswers(int step, const std::vector<Beneath>& before) {
+    std::vector<const Beneath*> answered;
+    for (int frame = 0; frame < opening; ++frame) {
+      answered.clear();
+      for (const Beneath& was : before) {
+        const Sprite& sprite = *was.sprite;
+        const Box box = harness::screenBox(sprite);
+        const bool changed = !harness::isShown(sprite) || sprite.picture() != was.picture ||
+                             sprite.displayedOpacity() != was.opacity ||
+                             length(box.centre() - was.box.centre()) > 0.5f ||
+                             std::abs(box.size().width - was.box.size().width) > 0.5f ||
+                             std::abs(box.size().height - was.box.size().height) > 0.5f;
+        if (changed) answered.push_back(&was);
+      }
+      if (!answered.empty()) break;
+      act(&harness::Game::frame);
+    }
+    if (answered.empty() || std::ranges::any_of(answered, [](const Beneath* was) { return was->touched; })) return;
+    fail(step, "taps at " + std::to_string(std::lround(start_.x)) + ", " + std::to_string(std::lround(start_.y)) +
+                   " where nothing of " + answered.front()->picture + " is drawn");
   }
 
   harness::Game& game_;

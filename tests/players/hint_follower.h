@@ -9,7 +9,8 @@ namespace players {
 /// rubbing there.
 /// Returns a line for each hint after which no step was written, and nothing faded, showed, grew or took a new picture,
 /// such as "7: nothing to pick up" or "9: ends off target". What the finger carries does not count, nor what only
-/// moves.
+/// moves. And a line for each tap whose fingertip touches none of what answers it, but only the clear part of its
+/// picture, such as "12: taps at 150, 600 where nothing of QZ_PBox_Close.png is drawn".
 std::vector<std::string> followHints(harness::Game& game);
 
 }  // namespace players

@@ -57,6 +57,18 @@ TEST_F(PianoRoom, TheHintFollowerReportsATapHandOverNothing) {
   EXPECT_THAT(players::followHints(game), ElementsAre("1: points at nothing"));
 }
 
+// A tap hand over the clear corner of the box's picture points at nothing a child can see there, though the box
+// answers.
+TEST_F(PianoRoom, TheHintFollowerReportsATapHandOverTheEmptyPartOfAPicture) {
+  constexpr Vec2 boxCorner{150, 600};
+  arriveAt(Step::Box);
+  Sprite& hand = dynamic_cast<TrayRoom&>(*game.room()).headUp().tapHand;
+  hand.setPosition(boxCorner);
+  hand.show();
+  EXPECT_THAT(players::followHints(game),
+              ElementsAre("12: taps at 150, 600 where nothing of QZ_PBox_Close.png is drawn"));
+}
+
 TEST_F(PianoRoom, WhatIsTakenOnItsWayBackStaysInTheFinger) {
   struct Case {
     Step step;
